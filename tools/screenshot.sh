@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders the program's dialogs and windows to PNG files without a display:
+#   tools/screenshot.sh [output folder]   (default: build/screenshots)
+# Builds the renderer into build/ (or $ZEP_BUILD_DIR) when needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${ZEP_BUILD_DIR:-build}"
+out="${1:-$build/screenshots}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DZEP_TESTS=ON >/dev/null
+fi
+cmake --build "$build" -j2 --target zep_screenshots >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bin/zep_screenshots" "$out"
