@@ -1,0 +1,22 @@
+# Writes a C++ source that holds the demo scripts as UTF-8 string literals, so that the
+# demo installation needs no files beside the program.
+#   cmake -DOUT=<file.cpp> -DSRC_DIR=<dir> -DSCRIPTS="a.sql|b.sql" -P embed_scripts.cmake
+set(text "// Generated from src/db/demo/*.sql by embed_scripts.cmake; do not edit.\n")
+string(APPEND text "#include \"db/demo/demo_scripts.h\"\n\n#include <cstring>\n\nnamespace zep {\n")
+string(APPEND text "namespace {\nstruct Entry {\n    const char* name;\n    const char* text;\n};\n")
+string(APPEND text "const Entry entries[] = {\n")
+string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
+foreach(script IN LISTS SCRIPTS)
+  file(READ "${SRC_DIR}/${script}" content)
+  if(content MATCHES "\\)ZEPSQL\"")
+    message(FATAL_ERROR "${script} holds the literal delimiter )ZEPSQL\"")
+  endif()
+  string(APPEND text "    {\"${script}\", R\"ZEPSQL(${content})ZEPSQL\"},\n")
+endforeach()
+string(APPEND text "};\n}  // namespace\n\n")
+string(APPEND text "const char* demoScriptText(const char* name) {\n")
+string(APPEND text "    for (const Entry& e : entries)\n        if (std::strcmp(e.name, name) == 0) return e.text;\n")
+string(APPEND text "    return nullptr;\n}\n\n}  // namespace zep\n")
+file(WRITE "${OUT}.tmp" "${text}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
