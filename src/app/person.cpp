@@ -75,3 +75,32 @@ QString UnattendedPerson::chooseSaveFile(const QString&, const QString&, const Q
 }
 
 }  // namespace zep
+
+#include "app/shell.h"
+
+namespace zep {
+
+bool Person::connectDialog(ConnectionDialogModel& model) {
+    // No one types: only the automatic logon that the dialog's timer would make.
+    if (model.FormActivate()) model.btConnectClick();
+    return model.lConnect;
+}
+
+bool ScriptedPerson::connectDialog(ConnectionDialogModel& model) {
+    shown.push_back({"connect", model.edUser + u'@' + model.cbDatabases});
+    if (model.FormActivate() && model.btConnectClick()) return true;
+    while (!logons.empty()) {
+        Logon l = logons.front();
+        logons.pop_front();
+        model.edUser = l.user;
+        model.edPassword = l.password;
+        // Only a listed alias can be chosen.
+        model.cbDatabases.clear();
+        for (const QString& a : model.databases)
+            if (a.compare(l.database, Qt::CaseInsensitive) == 0) model.cbDatabases = a;
+        if (model.btConnectClick()) return true;
+    }
+    return model.lConnect;
+}
+
+}  // namespace zep

@@ -13,6 +13,8 @@
 
 namespace zep {
 
+class ConnectionDialogModel;
+
 // Dialog types of the message dialog, numbered as the system numbers them.
 enum class DlgType { Warning = 0, Error = 1, Information = 2, Confirmation = 3, Custom = 4 };
 
@@ -67,6 +69,15 @@ public:
                                    const QString& filter) = 0;
     // Lets the window repaint and the "Prekini" button be pressed during long loops.
     virtual void processEvents() = 0;
+    // The connection dialog "Connect", shown modally over the given model: the window's
+    // dialog calls model.FormActivate() when it is shown (and, when that answers true,
+    // model.btConnectClick() 500 ms later), model.btConnectClick() for "&Prijava" (closing
+    // when it answers true), and closes for "&Izhod". Returns model.lConnect.
+    // This default makes only the automatic logon, with no one at the keyboard.
+    virtual bool connectDialog(ConnectionDialogModel& model);
+    // True when no one is at the keyboard: an error that would leave the window open
+    // waiting for a person ends the run instead.
+    virtual bool unattended() const { return false; }
 };
 
 // A person for tests: answers come from a queue (the dialog's default button when the
@@ -80,8 +91,17 @@ public:
         unsigned buttons = 0;
     };
 
+    // What the person types into the connection dialog before pressing "&Prijava".
+    struct Logon {
+        QString user, password, database;
+    };
+
     std::deque<int> answers;        // results for messageDlg, in order
     std::deque<QString> fileNames;  // answers for the file choosers, in order
+    // Manual logons, in order: each shown connection dialog (after its automatic logon,
+    // if any, failed) takes the next one and presses "&Prijava" until one succeeds or
+    // the queue is empty, then "&Izhod".
+    std::deque<Logon> logons;
     std::vector<Shown> shown;
     int eventsProcessed = 0;
 
@@ -93,6 +113,7 @@ public:
     QString chooseSaveFile(const QString& caption, const QString& directory,
                            const QString& filter) override;
     void processEvents() override { ++eventsProcessed; }
+    bool connectDialog(ConnectionDialogModel& model) override;
 
     // Every text shown, of any kind, in order.
     QStringList texts() const;
@@ -110,6 +131,7 @@ public:
     QString chooseSaveFile(const QString& caption, const QString& directory,
                            const QString& filter) override;
     void processEvents() override {}
+    bool unattended() const override { return true; }
 };
 
 }  // namespace zep
