@@ -20,7 +20,8 @@ constexpr int kDolzina = 15;
 
 // The working key: user and alias characters interleaved backwards, repeated, cut to 15
 // characters and upper-cased. A key name shorter than 2 characters gives a shorter key;
-// the missing characters then count as 0. An empty alias adds nothing to the mix.
+// the missing characters then count as "Z", which keeps the scrambled text printable.
+// An empty alias adds nothing to the mix.
 QString delovniKljuc(const QString& instanca, const QString& kljuc) {
     QString mix;
     const qsizetype n = kljuc.size();
@@ -38,7 +39,7 @@ QString premesaj(const QString& instanca, const QString& kljuc, const QString& n
     out.resize(niz.size());
     for (qsizetype i = 1; i <= niz.size(); ++i) {
         const int idx = static_cast<int>((i - 1) % kDolzina);  // positions past 15 wrap
-        const unsigned wc = i <= w.size() ? w[i - 1].unicode() : 0u;
+        const unsigned wc = i <= w.size() ? w[i - 1].unicode() : unsigned(u'Z');
         const unsigned x = wc ^ kZnaki[idx];
         const int o = kOdmiki[i % kDolzina];
         const unsigned c = niz[i - 1].unicode();
