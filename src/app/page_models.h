@@ -141,6 +141,10 @@ struct TabOsSplosnoPage : PageModel {
     CheckField cbSamoPregled{*this, "cbSamoPregled"};
     EnabledField btOsSplosno{*this, "btOsSplosno", FieldBase::Kind::Enabled, true};
     EnabledField btOsvPrekini{*this, "btOsvPrekini", FieldBase::Kind::Enabled, false};
+    // How far a running refresh is: record pbOsSplosno of pbOsSplosnoMax (the table
+    // file's record count), for a progress bar beside the counters.
+    Field<int> pbOsSplosno{*this, "pbOsSplosno", FieldBase::Kind::Text, 0};
+    Field<int> pbOsSplosnoMax{*this, "pbOsSplosnoMax", FieldBase::Kind::Text, 0};
 };
 
 // General preparation.

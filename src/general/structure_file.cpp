@@ -164,9 +164,9 @@ int razcleniStrukturo(const QStringList& lines, opisTabele& opis, const Structur
         tipKolone k;
         k.imePolja = nextItem(rest);
         if (k.imePolja.isEmpty()) break;
-        if (static_cast<int>(opis.aKolone.size()) == kMaxKolon)
+        if (static_cast<int>(opis.aKolone.size()) == kMaxKolone)
             throw StructureError(ctx.fileName, lineNo,
-                                 QStringLiteral("več kot %1 kolon").arg(kMaxKolon));
+                                 QStringLiteral("več kot %1 kolon").arg(kMaxKolone));
         check(k.imePolja, lineNo);
         k.update = nextItem(rest) == QStringLiteral("U");
         k.tipPolja = nextItem(rest).toUpper();
@@ -185,8 +185,8 @@ int razcleniStrukturo(const QStringList& lines, opisTabele& opis, const Structur
         k.mTabela = nextItem(rest);
         k.pozOd = pozOd;
         pozOd += k.dolzina;
-        k.vrstica = lineNo;
         opis.aKolone.push_back(k);
+        opis.vrsticeKolon.push_back(lineNo);
     }
     return allFound ? static_cast<int>(opis.aKolone.size()) : -1;
 }
@@ -213,14 +213,19 @@ QStringList preveriZaPrenos(const opisTabele& opis, bool detail) {
             at(opis.vrsticaKljuc, QStringLiteral("del ključa '%1' nima imena ali tipa").arg(k.tipPolja));
         else if (opis.kolona(k.imePolja) < 0)
             at(opis.vrsticaKljuc, QStringLiteral("ključ %1 ni med kolonami strukture").arg(k.imePolja));
+        // A key that is numbered anew on the target never finds the source's row.
+        else if (!opis.poljeAuto.isEmpty() && k.imePolja.compare(opis.poljeAuto, Qt::CaseInsensitive) == 0)
+            at(opis.vrsticaAuto, QStringLiteral("Polje za automatsko številčenje ne sme biti v ključu !"));
     }
     int translated = 0;
-    for (const tipKolone& k : opis.aKolone) {
+    for (std::size_t i = 0; i < opis.aKolone.size(); ++i) {
+        const tipKolone& k = opis.aKolone[i];
+        const int line = opis.vrsticeKolon[i];
         if (k.mKolona.isEmpty()) continue;
         if (++translated > 4)
-            at(k.vrstica, QStringLiteral("več kot 4 kolone s prevajanjem šifer (%1)").arg(k.imePolja));
+            at(line, QStringLiteral("več kot 4 kolone s prevajanjem šifer (%1)").arg(k.imePolja));
         if (k.mTabela.isEmpty())
-            at(k.vrstica, QStringLiteral("kolona %1 ima odvisno kolono %2, nima pa odvisne tabele")
+            at(line, QStringLiteral("kolona %1 ima odvisno kolono %2, nima pa odvisne tabele")
                               .arg(k.imePolja, k.mKolona));
     }
     return problems;

@@ -16,29 +16,7 @@
 #include <string>
 #include <vector>
 
-class TXBase;
-class TOracleDataSet;
-
-// One key part: column name and its type (upper case).
-struct tipKljuc {
-    QString imePolja;
-    QString tipPolja;
-};
-
-// One transferred column of a structure file.
-struct tipKolone {
-    QString imePolja;  // as written
-    bool update = false;  // item 2 is exactly "U"
-    QString tipPolja;  // upper case
-    int dolzina = 0;
-    int decMest = 0;
-    int pozOd = 0;  // 1-based start when the columns are laid end to end
-    QString mKolona;  // code column of the referenced table, empty when not translated
-    QString mTabela;  // referenced table, empty when not translated
-    TXBase* taDBF = nullptr;  // the referenced table's file, during a refresh only
-    TOracleDataSet* quOra = nullptr;  // its code look-up, during a refresh only
-    int vrstica = 0;  // line of the structure file (1-based), for messages
-};
+#include "app/opis_tabele.h"
 
 // The description of one general table, read from its structure file.
 struct opisTabele {
@@ -46,7 +24,8 @@ struct opisTabele {
     QString poljeAuto;  // automatic column, empty when none
     QString sekAuto;  // next-number statement, upper case
     std::vector<tipKljuc> aKljuc;  // at most kMaxKljuc
-    std::vector<tipKolone> aKolone;  // at most kMaxKolon
+    std::vector<tipKolone> aKolone;  // at most kMaxKolone
+    std::vector<int> vrsticeKolon;  // the structure file's line (1-based) of each column
     // Where the description came from and what the column checks were run against.
     QString datoteka;  // the structure file's name
     QString lastnik;  // owner of the table (the logged-in user when TABELA has none)
@@ -59,9 +38,6 @@ struct opisTabele {
     // The index of the column named `name` (compared without regard to case), or -1.
     int kolona(const QString& name) const;
 };
-
-constexpr int kMaxKljuc = 6;
-constexpr int kMaxKolon = 101;
 
 // The data dictionary as the column check sees it: obstajaKolona's "#####" mode
 // (prepare for one owner and table) and its test of one column.

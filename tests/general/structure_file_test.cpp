@@ -60,7 +60,7 @@ TEST(StructureFile, ReadsTheEditorsExample) {
     EXPECT_EQ(a.dolzina, 10);
     EXPECT_EQ(a.decMest, 0);
     EXPECT_EQ(a.pozOd, 1);
-    EXPECT_EQ(a.vrstica, 5);
+    EXPECT_EQ(opis.vrsticeKolon[0], 5);
     const tipKolone& b = opis.aKolone[1];
     EXPECT_TRUE(b.update);
     EXPECT_EQ(b.tipPolja, "CHAR");  // types are upper-cased
@@ -222,6 +222,8 @@ TEST(StructureFile, DescriptionsThatCannotBeTransferred) {
         {"TABELA=T\r\nSTRUKTURA\r\n\r\nA,,CHAR,1,,,,\r\n", "ne navaja nobene kolone"},
         {"STRUKTURA\r\nA,,CHAR,1,,,,\r\n", "nima vrstice \"TABELA=\""},
         {"TABELA=T\r\nKLJUC=B CHAR\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n", "vrstica 2: ključ B ni med kolonami"},
+        {"TABELA=T\r\nKLJUC=A NUMBER\r\nAUTO=A select 1 naslednji from dual\r\nSTRUKTURA\r\nA,,NUMBER,5,,,,\r\n",
+         "vrstica 3: Polje za automatsko"},
         {"TABELA=T\r\nKLJUC=A CHAR,\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n", "vrstica 2: del ključa"},
         {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,CODE_1,\r\n", "vrstica 3: kolona A ima odvisno kolono CODE_1"},
         {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,C,X\r\nB,,CHAR,1,,,C,X\r\nC,,CHAR,1,,,C,X\r\n"
