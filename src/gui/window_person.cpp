@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "dbf/file_system.h"
+#include "gui/connect_dialog.h"
 #include "gui/message_dialog.h"
 #include "gui/result_window.h"
 
@@ -66,5 +67,11 @@ QString WindowPerson::chooseSaveFile(const QString& caption, const QString& dire
 }
 
 void WindowPerson::processEvents() { QCoreApplication::processEvents(); }
+
+bool WindowPerson::connectDialog(ConnectionDialogModel& model) {
+    TfmConnectOn dialog(model, owner_);
+    dialog.exec();
+    return model.lConnect;
+}
 
 }  // namespace zep

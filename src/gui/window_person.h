@@ -1,6 +1,7 @@
 #pragma once
 // The person at the keyboard, reached through windows: questions and notices in the
-// message dialog, the result window "Spremembe", the file choosers of the platform.
+// message dialog, the result window "Spremembe", the connection dialog, the file
+// choosers of the platform.
 // File names come back in the program's own form (backslashes), as the rest of the
 // program builds its paths.
 #include <QPointer>
@@ -25,6 +26,8 @@ public:
     QString chooseSaveFile(const QString& caption, const QString& directory,
                            const QString& filter) override;
     void processEvents() override;
+    // The dialog "Connect" (TfmConnectOn), modally; true when it logged on.
+    bool connectDialog(ConnectionDialogModel& model) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -1,0 +1,68 @@
+#pragma once
+// The main window TfmZEP: menus, one page shown at a time, the caption. It owns the run
+// state and the shell (the window's behaviour without widgets, app/shell.h), forwards
+// its events there - creation, activation, the menus, closing - and shows what the
+// window model and the page models hold.
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+#include "app/run_state.h"
+#include "app/shell.h"
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+
+namespace zep {
+class Driver;
+}
+
+class TfmZEP : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments without the program name. A null person
+    // means the window's own (dialogs and file choosers); `where` says where the settings
+    // file and the marker file lie; a null driver means the embedded database.
+    explicit TfmZEP(const QStringList& arguments, zep::Person* person = nullptr,
+                    zep::Locations where = {zep::settingsPath(), {}},
+                    std::shared_ptr<zep::Driver> driver = {}, QWidget* parent = nullptr);
+    ~TfmZEP() override;
+
+    zep::RunState& runState() { return state_; }
+    zep::Shell& shell() { return shell_; }
+    zep::Person& person() { return person_; }
+
+    // The page widget of that object name (TabNull, tabOsSplosno, ... tabHelp).
+    QWidget* page(const QString& name) const;
+    // The page shown now.
+    QWidget* currentPage() const;
+
+signals:
+    // The window closed; the program ends with runState().exitStatus.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+    QWidget* addPage(const char* name, const QString& title = {});
+    QWidget* buildSettingsPage();
+    QWidget* buildHelpPage();
+    void bindWindow();
+    void activated();
+    void notAvailableYet(const QString& what);
+
+    std::unique_ptr<zep::Person> ownPerson_;
+    zep::Person& person_;
+    zep::RunState state_;
+    zep::Shell shell_;
+    QStackedWidget* pages_ = nullptr;
+    bool activationQueued_ = false;
+    bool shownOnce_ = false;
+};
