@@ -7,7 +7,7 @@
 #include <QString>
 
 class TFileInfo {
-public:
+  public:
     // Reads the version information of `fileName`. When withBuildVersion is false the
     // file is treated as one without version information.
     explicit TFileInfo(const QString& fileName, bool withBuildVersion = true);

@@ -11,7 +11,6 @@
 // atomically: a crash while saving leaves the old file or the new one.
 #include <QString>
 #include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace zep {
 class FileSystem;
 
 class IniFile {
-public:
+  public:
     IniFile() = default;
     // Reads the file; a missing or unreadable file gives an empty one (all defaults).
     // The file name is remembered for save().
@@ -49,7 +48,7 @@ public:
     // Lines that are neither a section, a key=value pair, a comment nor blank.
     int brokenLines() const { return broken_; }
 
-private:
+  private:
     struct Line {
         QString text;     // the line as read or written, without its line end
         QString section;  // for a section line: its name

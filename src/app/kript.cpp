@@ -43,8 +43,8 @@ QString premesaj(const QString& instanca, const QString& kljuc, const QString& n
         const unsigned x = wc ^ kZnaki[idx];
         const int o = kOdmiki[i % kDolzina];
         const unsigned c = niz[i - 1].unicode();
-        unsigned r = naprej ? ((c + static_cast<unsigned>(o)) ^ x)
-                            : ((c ^ x) - static_cast<unsigned>(o));
+        unsigned r =
+            naprej ? ((c + static_cast<unsigned>(o)) ^ x) : ((c ^ x) - static_cast<unsigned>(o));
         out[i - 1] = QChar(static_cast<char16_t>(r & 0xFFFFu));
     }
     return out;
@@ -72,8 +72,9 @@ QString TKript::vzemiGeslo(const QString& instanca, const QString& upor) {
     const QString v = ini.value(QStringLiteral("BAZA_") + instanca, upor);
     if (v.isEmpty()) return {};
     if (v.size() != kDolzina) {
-        problem_ = QStringLiteral("Shranjeno geslo uporabnika %1 za bazo %2 v %3 ni veljavno "
-                                  "(dolgo je %4 znakov namesto 15); ne uporabim ga.")
+        problem_ = QStringLiteral(
+                       "Shranjeno geslo uporabnika %1 za bazo %2 v %3 ni veljavno "
+                       "(dolgo je %4 znakov namesto 15); ne uporabim ga.")
                        .arg(upor, instanca, QString::fromStdString(iniPath_))
                        .arg(v.size());
         return {};

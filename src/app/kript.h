@@ -9,7 +9,6 @@
 // always 15 characters; passwords come back upper-cased, cut to 15 characters and
 // without trailing blanks.
 #include <QString>
-
 #include <string>
 
 namespace zep {
@@ -17,7 +16,7 @@ class FileSystem;
 }
 
 class TKript {
-public:
+  public:
     // The store lives in the settings file at iniPath.
     TKript(zep::FileSystem& fs, std::string iniPath);
 
@@ -41,7 +40,7 @@ public:
     // The built-in password of code "1" to "4"; empty text for any other code.
     static QString vgrajenoGeslo(const QString& koda);
 
-private:
+  private:
     zep::FileSystem& fs_;
     std::string iniPath_;
     QString problem_;

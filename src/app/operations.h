@@ -15,21 +15,20 @@
 //            file named in tabPrSplosne.edSplFile and set edSplosnoFilter) and runs the
 //            preparation.
 #include <QString>
-
 #include <functional>
 #include <map>
 
 namespace zep {
 
 struct Operation {
-    QString page;                // the page it runs on; empty: the kind's usual page
-    std::function<void()> show;  // the menu item's action beyond showing the page
-    std::function<void()> start; // the start button
+    QString page;                 // the page it runs on; empty: the kind's usual page
+    std::function<void()> show;   // the menu item's action beyond showing the page
+    std::function<void()> start;  // the start button
     bool isBound() const { return static_cast<bool>(start); }
 };
 
 class Operations {
-public:
+  public:
     static constexpr const char* kGeneral = "";
 
     void bindRefresh(const QString& kind, Operation op) { refresh_[kind] = std::move(op); }
@@ -43,7 +42,7 @@ public:
     static QString refreshKind(const QString& item);
     static QString prepareKind(const QString& item);
 
-private:
+  private:
     static const Operation* find(const std::map<QString, Operation>& m, const QString& k) {
         auto it = m.find(k);
         return it == m.end() || !it->second.isBound() ? nullptr : &it->second;

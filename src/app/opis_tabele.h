@@ -3,7 +3,6 @@
 // parts, automatic column with its next-number statement, and the transferred columns.
 // The main window holds one, overwritten by every structure read.
 #include <QString>
-
 #include <array>
 #include <memory>
 

@@ -28,11 +28,13 @@ FieldBase* PageModel::field(const QString& name, FieldBase::Kind kind) const {
 }
 
 std::vector<PageModel*> Pages::all() {
-    return {&TabNull,          &tabOsSplosno,      &tabPrSplosne,       &tabPripravaSKS,
-            &tabOsveziSKS,     &tabPripravaObr,    &tabOsveziOBR,       &tabPripravaParametri,
-            &tabOsveziParametri, &tabPrGrupe,      &tabOsveziGrupe,     &tabPrPalete,
-            &tabOsvPal,        &tabPrAnaMedHC,     &tabOsveziAnaMedHC,  &tabPripr023,
-            &TabOsvezi023,     &tabNastavi,        &tabHelp};
+    return {&TabNull,        &tabOsSplosno,         &tabPrSplosne,
+            &tabPripravaSKS, &tabOsveziSKS,         &tabPripravaObr,
+            &tabOsveziOBR,   &tabPripravaParametri, &tabOsveziParametri,
+            &tabPrGrupe,     &tabOsveziGrupe,       &tabPrPalete,
+            &tabOsvPal,      &tabPrAnaMedHC,        &tabOsveziAnaMedHC,
+            &tabPripr023,    &TabOsvezi023,         &tabNastavi,
+            &tabHelp};
 }
 
 PageModel* Pages::page(const QString& name) {

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <vector>
 
@@ -21,7 +20,7 @@ class PageModel;
 // an edit field or label, the tick of a check box, whether a button is enabled or a
 // control visible, the title of a group box, or the lines of a memo.
 class FieldBase {
-public:
+  public:
     enum class Kind { Text, Check, Enabled, Visible, Title, Lines };
     using Listener = std::function<void(const FieldBase&)>;
 
@@ -41,10 +40,10 @@ public:
     // Called after every change of the value (not when it is set to what it was).
     void onChanged(Listener l) { listeners_.push_back(std::move(l)); }
 
-protected:
+  protected:
     void notify();
 
-private:
+  private:
     PageModel& page_;
     const char* name_;
     Kind kind_;
@@ -53,7 +52,7 @@ private:
 
 template <class T>
 class Field : public FieldBase {
-public:
+  public:
     Field(PageModel& page, const char* name, Kind kind, T initial = T{})
         : FieldBase(page, name, kind), value_(std::move(initial)) {}
 
@@ -72,13 +71,13 @@ public:
     QVariant variant() const override { return QVariant::fromValue(value_); }
     void setVariant(const QVariant& v) override { set(v.value<T>()); }
 
-private:
+  private:
     T value_;
 };
 
 // An edit field (or a counter, which is a read-only edit field).
 class TextField : public Field<QString> {
-public:
+  public:
     TextField(PageModel& page, const char* name, QString initial = {})
         : Field<QString>(page, name, Kind::Text, std::move(initial)) {}
     using Field<QString>::operator=;
@@ -86,7 +85,7 @@ public:
 };
 
 class CheckField : public Field<bool> {
-public:
+  public:
     CheckField(PageModel& page, const char* name, bool initial = false)
         : Field<bool>(page, name, Kind::Check, initial) {}
     using Field<bool>::operator=;
@@ -94,7 +93,7 @@ public:
 
 // A page: its object name (tabOsveziSKS ...) and its values in declaration order.
 class PageModel {
-public:
+  public:
     explicit PageModel(const char* name) : name_(name) {}
     PageModel(const PageModel&) = delete;
     PageModel& operator=(const PageModel&) = delete;
@@ -108,7 +107,7 @@ public:
     // Called after a change of any value of the page.
     void onChanged(FieldBase::Listener l) { listeners_.push_back(std::move(l)); }
 
-private:
+  private:
     friend class FieldBase;
     const char* name_;
     std::vector<FieldBase*> fields_;
@@ -289,12 +288,12 @@ struct TabPrPaletePage : PageModel {
 struct TabOsvPalPage : PageModel {
     TabOsvPalPage() : PageModel("tabOsvPal") {}
     // Rows PALETE, PO116NHC, STORITVE; columns vseh, novih, popravljenih, napak.
-    TextField edPalVseh{*this, "edPalVseh"}, edPalN{*this, "edPalN"},
-        edPalPopr{*this, "edPalPopr"}, edPalNap{*this, "edPalNap"};
-    TextField ed116Vseh{*this, "ed116Vseh"}, ed116N{*this, "ed116N"},
-        ed116Popr{*this, "ed116Popr"}, ed116Nap{*this, "ed116Nap"};
-    TextField ed011Vseh{*this, "ed011Vseh"}, ed011N{*this, "ed011N"},
-        ed011Popr{*this, "ed011Popr"}, ed011Nap{*this, "ed011Nap"};
+    TextField edPalVseh{*this, "edPalVseh"}, edPalN{*this, "edPalN"}, edPalPopr{*this, "edPalPopr"},
+        edPalNap{*this, "edPalNap"};
+    TextField ed116Vseh{*this, "ed116Vseh"}, ed116N{*this, "ed116N"}, ed116Popr{*this, "ed116Popr"},
+        ed116Nap{*this, "ed116Nap"};
+    TextField ed011Vseh{*this, "ed011Vseh"}, ed011N{*this, "ed011N"}, ed011Popr{*this, "ed011Popr"},
+        ed011Nap{*this, "ed011Nap"};
     EnabledField btOsvPAL{*this, "btOsvPAL", FieldBase::Kind::Enabled, true};
 };
 

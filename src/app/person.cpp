@@ -27,7 +27,9 @@ int ScriptedPerson::messageDlg(const QString& text, DlgType type, unsigned butto
     return a;
 }
 
-void ScriptedPerson::showMessage(const QString& text) { shown.push_back({"message", text}); }
+void ScriptedPerson::showMessage(const QString& text) {
+    shown.push_back({"message", text});
+}
 
 void ScriptedPerson::showResult(const QStringList& lines) {
     shown.push_back({"result", lines.join("\n")});

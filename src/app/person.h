@@ -7,7 +7,6 @@
 // error, questions answered with the dialog's default button).
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <vector>
 
@@ -53,7 +52,7 @@ int defaultResult(unsigned buttons);
 int cancelResult(unsigned buttons);
 
 class Person {
-public:
+  public:
     virtual ~Person() = default;
     // The modal message dialog; returns the result number of the pressed button.
     virtual int messageDlg(const QString& text, DlgType type, unsigned buttons,
@@ -83,7 +82,7 @@ public:
 // A person for tests: answers come from a queue (the dialog's default button when the
 // queue is empty), and everything shown is recorded.
 class ScriptedPerson : public Person {
-public:
+  public:
     struct Shown {
         QString kind;  // "dialog", "message", "result", "open", "save"
         QString text;
@@ -122,7 +121,7 @@ public:
 // The person of an unattended run: messages go to standard error, a question is
 // answered with the dialog's default button, file choosers answer "cancelled".
 class UnattendedPerson : public Person {
-public:
+  public:
     int messageDlg(const QString& text, DlgType type, unsigned buttons, int helpContext) override;
     void showMessage(const QString& text) override;
     void showResult(const QStringList& lines) override;

@@ -1,7 +1,6 @@
 #include "app/run_state.h"
 
 #include <QCoreApplication>
-
 #include <stdexcept>
 
 #include "app/script.h"
@@ -19,17 +18,24 @@ std::string settingsPath() {
     return "MONITOR.INI";
 }
 
-RunState::RunState(Person& p, FileSystem& f, Locations w, std::shared_ptr<Driver> driver,
-                   Clock& c)
+RunState::RunState(Person& p, FileSystem& f, Locations w, std::shared_ptr<Driver> driver, Clock& c)
     : person(p),
       fs(f),
       where(std::move(w)),
       clock(c),
       osOracle(driver ? std::move(driver) : makeEmbeddedDriver()),
-      taDBF(f), taDBF1(f), taDBF2(f), taDBF3(f), taDBF4(f),
-      taDBF5(f), taDBF6(f), taDBF7(f), taDBF8(f), taDBF9(f) {
-    for (TXBase* t : {&taDBF, &taDBF1, &taDBF2, &taDBF3, &taDBF4, &taDBF5, &taDBF6, &taDBF7,
-                      &taDBF8, &taDBF9})
+      taDBF(f),
+      taDBF1(f),
+      taDBF2(f),
+      taDBF3(f),
+      taDBF4(f),
+      taDBF5(f),
+      taDBF6(f),
+      taDBF7(f),
+      taDBF8(f),
+      taDBF9(f) {
+    for (TXBase* t :
+         {&taDBF, &taDBF1, &taDBF2, &taDBF3, &taDBF4, &taDBF5, &taDBF6, &taDBF7, &taDBF8, &taDBF9})
         t->setClock(c);
 }
 
@@ -56,7 +62,8 @@ void RunState::InicializirajParametre() {
         quDyn1.setActive(false);
         quDyn1.sql().clear();
         quDyn1.DeleteVariables();
-        quDyn1.sql() << QStringLiteral("begin ") << QStringLiteral(" zamo.pckLogParam.initParam('QOL'); ")
+        quDyn1.sql() << QStringLiteral("begin ")
+                     << QStringLiteral(" zamo.pckLogParam.initParam('QOL'); ")
                      << QStringLiteral("end; ");
         const QString rewritten = zamenjave(quDyn1.sql().join(u'\n'));
         quDyn1.sql() = rewritten.split(u'\n');
@@ -73,7 +80,8 @@ void RunState::InicializirajParametre() {
 }
 
 QString RunState::logFileName() const {
-    if (currMoreInstall) return currDirLog + QStringLiteral("ZEP_") + currUserAsZamo + QStringLiteral(".LOG");
+    if (currMoreInstall)
+        return currDirLog + QStringLiteral("ZEP_") + currUserAsZamo + QStringLiteral(".LOG");
     return currDirLog + QStringLiteral("OLVA_SYS.LOG");
 }
 
@@ -92,7 +100,7 @@ void RunState::DajVLog() {
     if (auto f = fs.open(path, OpenMode::Append)) {
         const long long size = f->size();
         ok = size >= 0 && (bytes.empty() || f->writeAt(static_cast<std::uint64_t>(size),
-                                                        bytes.data(), bytes.size()));
+                                                       bytes.data(), bytes.size()));
         ok = ok && f->sync();
     }
     if (!ok) {
@@ -118,7 +126,8 @@ void RunState::shranivOLVAZEP(const QString& vrsta, const QString& napaka) {
     quUpdateOlva_zep.sql() << QStringLiteral("insert into olva_util.olva_zep")
                            << QStringLiteral("(datumzep,user_zep,vrstazep,napakezep,izvajazep)")
                            << QStringLiteral("values")
-                           << QStringLiteral("(:datumzep,:user_zep,:vrstazep,:napakezep,:izvajazep)");
+                           << QStringLiteral(
+                                  "(:datumzep,:user_zep,:vrstazep,:napakezep,:izvajazep)");
     quUpdateOlva_zep.DeclareVariable(QStringLiteral("datumzep"), otDate);
     quUpdateOlva_zep.DeclareVariable(QStringLiteral("user_zep"), otString);
     quUpdateOlva_zep.DeclareVariable(QStringLiteral("vrstazep"), otString);
@@ -141,9 +150,13 @@ int sekundeMed(const QDateTime& start, const QDateTime& end) {
     return static_cast<int>(ms / 1000);
 }
 
-void RunState::uraStart() { p_startniCas = now(); }
+void RunState::uraStart() {
+    p_startniCas = now();
+}
 
-int RunState::uraKonec() const { return sekundeMed(p_startniCas, now()); }
+int RunState::uraKonec() const {
+    return sekundeMed(p_startniCas, now());
+}
 
 void RunState::infoMessage(const QString& text) {
     if (pAutomatika) return;
@@ -201,6 +214,8 @@ QString logPrefix(const QDateTime& when) {
     return when.date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  REFRESH: ");
 }
 
-QString logContinuation() { return QString(21, u' '); }
+QString logContinuation() {
+    return QString(21, u' ');
+}
 
 }  // namespace zep

@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -34,10 +33,10 @@ class FileSystem;
 // failed.
 enum ExitStatus : int {
     exitOk = 0,
-    exitLineFailed = 1,     // a script line (SQL, LargeRB, an unavailable item) failed
-    exitTransferErrors = 2, // a transfer recorded errors
-    exitConnectFailed = 3,  // no connection could be made
-    exitScriptFailed = 4,   // the script could not be read, or an error stopped the run
+    exitLineFailed = 1,      // a script line (SQL, LargeRB, an unavailable item) failed
+    exitTransferErrors = 2,  // a transfer recorded errors
+    exitConnectFailed = 3,   // no connection could be made
+    exitScriptFailed = 4,    // the script could not be read, or an error stopped the run
 };
 
 // Where the program finds its files: the settings file and the working directory that
@@ -52,10 +51,10 @@ struct Locations {
 std::string settingsPath();
 
 class RunState {
-public:
+  public:
     // A null driver means the embedded database.
-    RunState(Person& person, FileSystem& fs, Locations where,
-             std::shared_ptr<Driver> driver = {}, Clock& clock = realClock());
+    RunState(Person& person, FileSystem& fs, Locations where, std::shared_ptr<Driver> driver = {},
+             Clock& clock = realClock());
     ~RunState();
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
@@ -124,9 +123,9 @@ public:
     int p_refrZadnji = 0;
 
     // ---- Text buffers of the window
-    QStringList meDyn;  // message memo: lines for the log, structure file lines
-    QStringList mePopr; // change list of the general refresh
-    QStringList meMU;   // lines of the multi-installation marker file
+    QStringList meDyn;   // message memo: lines for the log, structure file lines
+    QStringList mePopr;  // change list of the general refresh
+    QStringList meMU;    // lines of the multi-installation marker file
 
     // ---- Database: the connection and its long-lived statements
     TOracleSession osOracle;

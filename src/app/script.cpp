@@ -1,9 +1,9 @@
 #include "app/script.h"
 
+#include <QStringDecoder>
+
 #include "app/text.h"
 #include "dbf/file_system.h"
-
-#include <QStringDecoder>
 
 QString obrezi(const QString& s) {
     qsizetype b = 0, e = s.size();

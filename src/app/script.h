@@ -5,7 +5,6 @@
 // rewrites schema names for the installation being processed.
 #include <QString>
 #include <QStringList>
-
 #include <string>
 
 namespace zep {
@@ -32,7 +31,8 @@ RazclenjenaVrstica RazcleniVrstico(const QString& vrstica);
 // comment ("#...") or for a tagged line ("/tag_COMMAND ...") whose tag is not selected,
 // else the parsed command word (for a tagged line, without "/", tag and "_"). The
 // slots of a line that runs are returned in `razclenjena`.
-QString ukazVrstice(const QString& vrstica, const QString& include, RazclenjenaVrstica& razclenjena);
+QString ukazVrstice(const QString& vrstica, const QString& include,
+                    RazclenjenaVrstica& razclenjena);
 
 // The tag of a tagged line: the text between "/" and the first "_" when that "_" is at
 // position 2 to 12, else "XXX".

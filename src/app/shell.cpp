@@ -1,7 +1,6 @@
 #include "app/shell.h"
 
 #include <QLocale>
-
 #include <stdexcept>
 
 #include "app/file_info.h"
@@ -19,15 +18,21 @@ namespace {
 // is already on the run state.
 struct RunStopped {};
 
-QString dn(bool b) { return b ? QStringLiteral("D") : QStringLiteral("N"); }
+QString dn(bool b) {
+    return b ? QStringLiteral("D") : QStringLiteral("N");
+}
 
 }  // namespace
 
 // ---- Connection dialog model --------------------------------------------------------
 
-bool ConnectionDialogModel::FormActivate() { return shell_.connectDialogActivate(*this); }
+bool ConnectionDialogModel::FormActivate() {
+    return shell_.connectDialogActivate(*this);
+}
 
-bool ConnectionDialogModel::btConnectClick() { return shell_.btConnectClick(*this); }
+bool ConnectionDialogModel::btConnectClick() {
+    return shell_.btConnectClick(*this);
+}
 
 // ---- Shell ------------------------------------------------------------------------
 
@@ -42,7 +47,9 @@ void Shell::requestClose() {
     emit closeRequested();
 }
 
-void Shell::showPage(PageModel& page) { st_.pages.show(page); }
+void Shell::showPage(PageModel& page) {
+    st_.pages.show(page);
+}
 
 // ---- Creation, start-up, end
 
@@ -55,8 +62,9 @@ void Shell::FormCreate(const QStringList& arguments, const TFileInfo& info) {
     st_.p_zepShrani = false;
 
     const QDateTime datum = info.FileDate();
-    const QString datumText =
-        datum.isValid() ? QLocale::system().toString(datum.date(), QLocale::ShortFormat) : QString();
+    const QString datumText = datum.isValid()
+                                  ? QLocale::system().toString(datum.date(), QLocale::ShortFormat)
+                                  : QString();
     st_.pOrgMainCaption =
         st_.p_nizMain + QStringLiteral("     Ver.%1 (%2) ").arg(info.FsFileVersion, datumText);
 
@@ -120,8 +128,10 @@ void Shell::FormActivate() {
             if (r.ukaz == QStringLiteral("CONNECT")) {
                 // The placeholders of the database are known from the command line
                 // already, so the first logon reaches the database the script means.
-                if (st_.runParamvalue1 != QStringLiteral("NULL")) st_.p_sourceBase = st_.runParamvalue1;
-                if (st_.runParamvalue2 != QStringLiteral("NULL")) st_.p_destBase = st_.runParamvalue2;
+                if (st_.runParamvalue1 != QStringLiteral("NULL"))
+                    st_.p_sourceBase = st_.runParamvalue1;
+                if (st_.runParamvalue2 != QStringLiteral("NULL"))
+                    st_.p_destBase = st_.runParamvalue2;
                 st_.currUser = r.uporabnik.toUpper();
                 st_.currPassword = r.geslo;
                 st_.currServer = ZamenjajBazo(r.baza).toUpper();
@@ -133,18 +143,18 @@ void Shell::FormActivate() {
         OdpriPrijavo();
 
         if (!st_.connected()) {
-            st_.noteFailure(exitConnectFailed,
-                            QStringLiteral("Povezava z bazo %1 kot %2 ni uspela%3")
-                                .arg(st_.currServer, st_.currUser,
-                                     lastConnectError_.isEmpty() ? QString()
-                                                                 : ": " + lastConnectError_));
+            st_.noteFailure(
+                exitConnectFailed,
+                QStringLiteral("Povezava z bazo %1 kot %2 ni uspela%3")
+                    .arg(st_.currServer, st_.currUser,
+                         lastConnectError_.isEmpty() ? QString() : ": " + lastConnectError_));
             requestClose();
             return;
         }
 
         if (aliJeVecInstacijNaTrenutniInstanci(st_.currServer)) {
-            st_.pages.window.caption = st_.p_nizMain + QStringLiteral("  ") + st_.currUser +
-                                       u'@' + st_.currServer + QStringLiteral("  (MULTIUSER) ");
+            st_.pages.window.caption = st_.p_nizMain + QStringLiteral("  ") + st_.currUser + u'@' +
+                                       st_.currServer + QStringLiteral("  (MULTIUSER) ");
             st_.currMoreInstall = true;
         } else {
             st_.currMoreInstall = false;
@@ -164,14 +174,16 @@ void Shell::FormActivate() {
                 q.setActive(false);
                 q.sql().clear();
                 q.DeleteVariables();
-                q.sql() << QStringLiteral("select * from OLVA_UTIL.OLVA_INSTALATIONS order by userIndex");
+                q.sql() << QStringLiteral(
+                    "select * from OLVA_UTIL.OLVA_INSTALATIONS order by userIndex");
                 q.setActive(true);
                 int vseh = 0;
                 while (!q.Eof()) {
                     ++vseh;
                     if (st_.p_iMUStevecVseh < RunState::kMaxInstalacij) {
-                        st_.bUserZamo.emplace_back(q.FieldByName(QStringLiteral("user_Zamo")).AsString(),
-                                                   q.FieldByName(QStringLiteral("pass_Zamo")).AsString());
+                        st_.bUserZamo.emplace_back(
+                            q.FieldByName(QStringLiteral("user_Zamo")).AsString(),
+                            q.FieldByName(QStringLiteral("pass_Zamo")).AsString());
                         st_.bUserFaktur.emplace_back(
                             q.FieldByName(QStringLiteral("user_Faktur")).AsString(),
                             q.FieldByName(QStringLiteral("pass_Faktur")).AsString());
@@ -183,8 +195,9 @@ void Shell::FormActivate() {
                 q.setActive(false);
                 if (vseh > RunState::kMaxInstalacij) {
                     const QString msg =
-                        QStringLiteral("OLVA_UTIL.OLVA_INSTALATIONS ima %1 namestitev; obdelam "
-                                       "le prvih %2.")
+                        QStringLiteral(
+                            "OLVA_UTIL.OLVA_INSTALATIONS ima %1 namestitev; obdelam "
+                            "le prvih %2.")
                             .arg(vseh)
                             .arg(RunState::kMaxInstalacij);
                     st_.person.showMessage(msg);
@@ -255,19 +268,24 @@ void Shell::PreberiNastavitev() {
     const QString zep = QStringLiteral("ZEP");
     st_.currUser = ini.value(zep, QStringLiteral("CURR_USER"));
     st_.currServer = ini.value(zep, QStringLiteral("CURR_SERVER")).toUpper();
-    st_.currSaveDir = ini.value(zep, QStringLiteral("CURR_SAVE_DIR"), QStringLiteral("d:\\tavorka\\zep\\"));
-    st_.currDirLog = ini.value(zep, QStringLiteral("CURR_DIR_LOG"), QStringLiteral("d:\\tavorka\\"));
+    st_.currSaveDir =
+        ini.value(zep, QStringLiteral("CURR_SAVE_DIR"), QStringLiteral("d:\\tavorka\\zep\\"));
+    st_.currDirLog =
+        ini.value(zep, QStringLiteral("CURR_DIR_LOG"), QStringLiteral("d:\\tavorka\\"));
     st_.currReplSaveDir =
         ini.value(zep, QStringLiteral("CURR_REPL_SAVE_DIR"), QStringLiteral("d:\\tavorka\\repl\\"));
-    st_.currReplDirLog =
-        ini.value(zep, QStringLiteral("CURR_REPL_DIR_LOG"), QStringLiteral("d:\\tavorka\\repl\\log\\"));
+    st_.currReplDirLog = ini.value(zep, QStringLiteral("CURR_REPL_DIR_LOG"),
+                                   QStringLiteral("d:\\tavorka\\repl\\log\\"));
     st_.currOwner = ini.value(zep, QStringLiteral("CURR_OWNER"));
-    st_.currReplikacija = ini.value(zep, QStringLiteral("CURR_REPLIKACIJA"), QStringLiteral("N")) != QStringLiteral("N");
-    st_.currLargeRBName =
-        ini.value(QStringLiteral("PL/SQL"), QStringLiteral("CURR_LARGERB"), QStringLiteral("LARGERB")).toUpper();
-    st_.currSamoPreverjanje =
-        ini.value(zep, QStringLiteral("CURR_SAMO_PREVERJANJE"), QStringLiteral("N")) != QStringLiteral("N");
-    st_.currShrani = ini.value(QStringLiteral("MONITOR"), QStringLiteral("CURR_SHRANI"), QStringLiteral("N"));
+    st_.currReplikacija = ini.value(zep, QStringLiteral("CURR_REPLIKACIJA"), QStringLiteral("N")) !=
+                          QStringLiteral("N");
+    st_.currLargeRBName = ini.value(QStringLiteral("PL/SQL"), QStringLiteral("CURR_LARGERB"),
+                                    QStringLiteral("LARGERB"))
+                              .toUpper();
+    st_.currSamoPreverjanje = ini.value(zep, QStringLiteral("CURR_SAMO_PREVERJANJE"),
+                                        QStringLiteral("N")) != QStringLiteral("N");
+    st_.currShrani =
+        ini.value(QStringLiteral("MONITOR"), QStringLiteral("CURR_SHRANI"), QStringLiteral("N"));
 
     if (ini.brokenLines() > 0 && !brokenLinesShown_) {
         brokenLinesShown_ = true;
@@ -319,7 +337,8 @@ bool Shell::ShraniNastavitev() {
         {"CURR_REPLIKACIJA", dn(st_.currReplikacija)},
     };
     bool ok = true;
-    for (const auto& [key, value] : keys) ok = ini.setValue(zep, QString::fromLatin1(key), value) && ok;
+    for (const auto& [key, value] : keys)
+        ok = ini.setValue(zep, QString::fromLatin1(key), value) && ok;
     ok = ok && ini.save();
     if (!ok)
         st_.person.showMessage(QStringLiteral("Ne morem zapisati nastavitev v %1")
@@ -443,8 +462,7 @@ void Shell::OdpriPrijavo() {
     dialog.edPassword = st_.currPassword;
     st_.person.connectDialog(dialog);
     OmogociMenije(st_.connected());
-    st_.pages.window.caption =
-        st_.pOrgMainCaption + QString(7, u' ') + st_.currServer.toUpper();
+    st_.pages.window.caption = st_.pOrgMainCaption + QString(7, u' ') + st_.currServer.toUpper();
 }
 
 void Shell::connectGeslo(const QString& baza, const QString& upor, QString& geslo,
@@ -587,7 +605,8 @@ void Shell::runScriptLine(const QString& line) {
         } catch (const std::exception& e) {
             st_.person.showMessage(QStringLiteral("NAPAKA pri izvajanju: ") + stavek);
             st_.noteFailure(exitLineFailed, QStringLiteral("NAPAKA pri izvajanju: ") + stavek +
-                                                QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+                                                QStringLiteral(" - ") +
+                                                QString::fromUtf8(e.what()));
         }
     } else if (ukaz == QStringLiteral("REPLIKACIJA")) {
         st_.p_replikacija = true;
@@ -622,14 +641,16 @@ void Shell::ukazConnect(const RazclenjenaVrstica& r) {
     OmogociMenije(st_.connected());
     QString caption = st_.pOrgMainCaption + QString(7, u' ') + st_.currUser.toUpper() + u'@' +
                       st_.currServer.toUpper();
-    if (aliJeVecInstacijNaTrenutniInstanci(st_.currServer)) caption += QStringLiteral("  (MULTIUSER) ");
+    if (aliJeVecInstacijNaTrenutniInstanci(st_.currServer))
+        caption += QStringLiteral("  (MULTIUSER) ");
     st_.pages.window.caption = caption;
 
     if (!st_.connected()) {
-        st_.noteFailure(exitConnectFailed,
-                        QStringLiteral("CONNECT %1@%2 ni uspel%3")
-                            .arg(st_.currUser, st_.currServer,
-                                 lastConnectError_.isEmpty() ? QString() : ": " + lastConnectError_));
+        st_.noteFailure(
+            exitConnectFailed,
+            QStringLiteral("CONNECT %1@%2 ni uspel%3")
+                .arg(st_.currUser, st_.currServer,
+                     lastConnectError_.isEmpty() ? QString() : ": " + lastConnectError_));
         if (st_.person.unattended()) throw RunStopped{};
     }
 }
@@ -682,8 +703,9 @@ PageModel* Shell::preparePage(const QString& kind) {
 }
 
 void Shell::notAvailable(const QString& command, const QString& item) {
-    const QString msg = QStringLiteral("%1 %2: ta operacija v tej različici programa še ni na voljo.")
-                            .arg(command, item.isEmpty() ? QStringLiteral("\"\"") : item);
+    const QString msg =
+        QStringLiteral("%1 %2: ta operacija v tej različici programa še ni na voljo.")
+            .arg(command, item.isEmpty() ? QStringLiteral("\"\"") : item);
     st_.person.showMessage(msg);
     st_.noteFailure(exitLineFailed, msg);
 }
@@ -740,7 +762,8 @@ void Shell::refreshItem(const QString& item, const QString& dir) {
     if (kind == QString(Operations::kGeneral)) {
         showRefresh(kind);
         st_.currTabela = item;
-        p.tabOsSplosno.edOsvFile = (dir.isEmpty() ? st_.currSaveDir : dir) + item + QStringLiteral(".str");
+        p.tabOsSplosno.edOsvFile =
+            (dir.isEmpty() ? st_.currSaveDir : dir) + item + QStringLiteral(".str");
         p.tabNastavi.cbNSamoPreverjanje = false;
     } else {
         showRefresh(kind);

@@ -20,15 +20,15 @@ class Shell;
 
 // The values of the connection dialog "Connect" (TfmConnectOn) and its two actions.
 class ConnectionDialogModel {
-public:
+  public:
     explicit ConnectionDialogModel(Shell& shell) : shell_(shell) {}
 
-    QString edUser;               // "Uporabnik:"
-    QString edPassword;           // "Geslo:" (shown masked)
-    QStringList databases;        // the items of cbDatabases, sorted, no duplicates
-    QString cbDatabases;          // the chosen alias; empty when none is chosen
+    QString edUser;                   // "Uporabnik:"
+    QString edPassword;               // "Geslo:" (shown masked)
+    QStringList databases;            // the items of cbDatabases, sorted, no duplicates
+    QString cbDatabases;              // the chosen alias; empty when none is chosen
     bool cbShraniNastavitev = false;  // "Shrani nastavitev"
-    bool lConnect = false;        // the last logon attempt succeeded
+    bool lConnect = false;            // the last logon attempt succeeded
 
     // The dialog is shown: fills the fields from the run state, reloads the alias list
     // and selects currServer when listed. True when the automatic logon is due: the
@@ -40,13 +40,13 @@ public:
 
     Shell& shell() { return shell_; }
 
-private:
+  private:
     Shell& shell_;
 };
 
 class Shell : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Shell(RunState& state, QObject* parent = nullptr);
 
     RunState& state() { return st_; }
@@ -113,12 +113,12 @@ public:
     void startRefresh(const QString& kind);
     void startPrepare(const QString& kind);
 
-signals:
+  signals:
     // The window must close (the unattended run ended, or the connection at start failed);
     // the program then ends with RunState::exitStatus.
     void closeRequested();
 
-private:
+  private:
     void runScriptLine(const QString& line);
     void fillSettingsPage();
     void chooseAlias(ConnectionDialogModel& dialog, const QString& baza) const;

@@ -1,8 +1,9 @@
 // MONITOR.INI as a Windows-style file: case-insensitive sections and keys, values with
 // backslashes, broken lines, keys written in order and in place, atomic rewriting.
+#include "app/ini_file.h"
+
 #include <gtest/gtest.h>
 
-#include "app/ini_file.h"
 #include "memory_file_system.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST(IniFile, ReadsWindowsStyleFile) {
 
 TEST(IniFile, WritesKeysInOrderAndKeepsTheRest) {
     zep::test::MemoryFileSystem fs;
-    fs.setContents("m.ini",
-                   "; mine\r\n[ZEP]\r\ncurr_user=old\r\nOTHER=1\r\n\r\n[BAZA_IZVOR]\r\nZAMO=xyz\r\n");
+    fs.setContents(
+        "m.ini", "; mine\r\n[ZEP]\r\ncurr_user=old\r\nOTHER=1\r\n\r\n[BAZA_IZVOR]\r\nZAMO=xyz\r\n");
     IniFile ini(fs, "m.ini");
     ASSERT_TRUE(ini.setValue("ZEP", "CURR_USER", "ZAMO"));
     ASSERT_TRUE(ini.setValue("ZEP", "CURR_SERVER", "IZVOR"));
@@ -107,7 +108,8 @@ TEST(IniFile, FailedSaveLeavesTheOldFile) {
 TEST(IniFile, MissingFileGivesDefaults) {
     zep::test::MemoryFileSystem fs;
     IniFile ini(fs, "none.ini");
-    EXPECT_EQ(ini.value("ZEP", "CURR_SAVE_DIR", "d:\\tavorka\\zep\\"), QStringLiteral("d:\\tavorka\\zep\\"));
+    EXPECT_EQ(ini.value("ZEP", "CURR_SAVE_DIR", "d:\\tavorka\\zep\\"),
+              QStringLiteral("d:\\tavorka\\zep\\"));
     EXPECT_EQ(ini.brokenLines(), 0);
 }
 

@@ -1,11 +1,12 @@
 // The password store: scrambling round trips and lengths, the store in MONITOR.INI and
 // the built-in passwords.
+#include "app/kript.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "app/ini_file.h"
-#include "app/kript.h"
 #include "memory_file_system.h"
 
 namespace {
@@ -34,7 +35,8 @@ TEST(TKript, ScrambleRoundTripsAndLengths) {
         EXPECT_NE(s.left(5), QString::fromUtf8(c.back).left(5));
         EXPECT_EQ(TKript::deKriptiraj(alias, user, s), QString::fromUtf8(c.back));
         // The working key is upper-cased: the case of alias and user does not matter.
-        EXPECT_EQ(TKript::kriptiraj(alias.toLower(), user.toLower(), QString::fromUtf8(c.password)), s);
+        EXPECT_EQ(TKript::kriptiraj(alias.toLower(), user.toLower(), QString::fromUtf8(c.password)),
+                  s);
         // Another user's key does not give the password back.
         EXPECT_NE(TKript::deKriptiraj(alias, user + u'X', s), QString::fromUtf8(c.back));
     }
@@ -46,8 +48,8 @@ TEST(TKript, ScrambledPasswordsArePrintableAndSurviveTheStore) {
     // letters, digits and "_": every scrambled form is printable ASCII and comes back
     // through MONITOR.INI unchanged, blanks and quotes at its ends included.
     std::mt19937 rng(7);
-    const QString pwChars =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !\"#$%&'()*+,-./:;<=>?@");
+    const QString pwChars = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !\"#$%&'()*+,-./:;<=>?@");
     const QString idChars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
     auto pick = [&](const QString& from, int n) {
         QString s;
@@ -61,7 +63,8 @@ TEST(TKript, ScrambledPasswordsArePrintableAndSurviveTheStore) {
         const QString user = pick(idChars, 2 + static_cast<int>(rng() % 12));
         const QString pw = pick(pwChars, 1 + static_cast<int>(rng() % 15));
         const QString s = TKript::kriptiraj(alias, user, pw);
-        for (QChar c : s) ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << pw.toStdString();
+        for (QChar c : s)
+            ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << pw.toStdString();
         ASSERT_TRUE(store.shraniGeslo(alias, user, QString(), pw));
         QString expected = pw.toUpper();
         while (expected.endsWith(u' ')) expected.chop(1);
@@ -81,20 +84,25 @@ TEST(TKript, StoreRules) {
     // The section is written with the alias upper-cased and read without regard to case.
     zep::IniFile ini(fs, "MONITOR.INI");
     EXPECT_TRUE(ini.contains(QStringLiteral("BAZA_IZVOR"), QStringLiteral("zamo")));
-    EXPECT_EQ(ini.value(QStringLiteral("ZEP"), QStringLiteral("CURR_USER")), QStringLiteral("ZAMO"));
-    EXPECT_EQ(store.vzemiGeslo(QStringLiteral("izvor"), QStringLiteral("ZAMO")), QStringLiteral("TAJNO"));
+    EXPECT_EQ(ini.value(QStringLiteral("ZEP"), QStringLiteral("CURR_USER")),
+              QStringLiteral("ZAMO"));
+    EXPECT_EQ(store.vzemiGeslo(QStringLiteral("izvor"), QStringLiteral("ZAMO")),
+              QStringLiteral("TAJNO"));
 
     // "*" leaves the stored password as it is.
     ASSERT_TRUE(store.shraniGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO"), QString(),
                                   QStringLiteral("*")));
-    EXPECT_EQ(store.vzemiGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO")), QStringLiteral("TAJNO"));
+    EXPECT_EQ(store.vzemiGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO")),
+              QStringLiteral("TAJNO"));
 
     // An empty password empties the value; an empty user falls back to uporTren, then "*****".
-    ASSERT_TRUE(store.shraniGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO"), QString(), QString()));
+    ASSERT_TRUE(
+        store.shraniGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO"), QString(), QString()));
     EXPECT_EQ(store.vzemiGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO")), QString());
     ASSERT_TRUE(store.shraniGeslo(QStringLiteral("IZVOR"), QString(), QStringLiteral("REZERVA"),
                                   QStringLiteral("x")));
-    ASSERT_TRUE(store.shraniGeslo(QStringLiteral("IZVOR"), QString(), QString(), QStringLiteral("x")));
+    ASSERT_TRUE(
+        store.shraniGeslo(QStringLiteral("IZVOR"), QString(), QString(), QStringLiteral("x")));
     zep::IniFile again(fs, "MONITOR.INI");
     EXPECT_TRUE(again.contains(QStringLiteral("BAZA_IZVOR"), QStringLiteral("REZERVA")));
     EXPECT_TRUE(again.contains(QStringLiteral("BAZA_IZVOR"), QStringLiteral("*****")));
@@ -102,8 +110,8 @@ TEST(TKript, StoreRules) {
 
 TEST(TKript, StoredValueOfWrongLengthIsRejectedWithAReason) {
     zep::test::MemoryFileSystem fs;
-    fs.setContents("MONITOR.INI", "[BAZA_IZVOR]\r\nZAMO=tooshort\r\nZEZEZE=" +
-                                      std::string(40, 'Q') + "\r\n");
+    fs.setContents("MONITOR.INI",
+                   "[BAZA_IZVOR]\r\nZAMO=tooshort\r\nZEZEZE=" + std::string(40, 'Q') + "\r\n");
     TKript store(fs, "MONITOR.INI");
     EXPECT_EQ(store.vzemiGeslo(QStringLiteral("IZVOR"), QStringLiteral("ZAMO")), QString());
     EXPECT_TRUE(store.problem().contains(QStringLiteral("ZAMO")));

@@ -1,9 +1,10 @@
 // The script language without a database: the line parser, the tag filter, the lists of
 // REFRESH and PREPARE, the word replacement of schema names and reading script files.
+#include "app/script.h"
+
 #include <gtest/gtest.h>
 
 #include "app/operations.h"
-#include "app/script.h"
 #include "memory_file_system.h"
 
 namespace {
@@ -28,8 +29,7 @@ TEST(RazcleniVrstico, SplitsCommandAndSlots) {
         {"LARGERB off", "LARGERB", "OFF", "", ""},
         // The list and statement commands keep the rest of the line as written.
         {"refresh sks, obr d:\\x\\", "REFRESH", "sks, obr d:\\x\\", "", ""},
-        {"PREPARE KA000HED \"where a = 'B c'\"", "PREPARE", "KA000HED \"where a = 'B c'\"", "",
-         ""},
+        {"PREPARE KA000HED \"where a = 'B c'\"", "PREPARE", "KA000HED \"where a = 'B c'\"", "", ""},
         {"SQL   \"insert into t values ('a  b')\"  ", "SQL", "\"insert into t values ('a  b')\"",
          "", ""},
         // A fragment of "PREPARE,REFRESH,SQL" is treated like those commands.
@@ -136,8 +136,7 @@ TEST(RazcleniSeznam, RefreshLists) {
 TEST(RazcleniSeznam, RestAfterAnItemKeepsOnly100Characters) {
     const QString second = QString(60, u'B');
     const QString third = QString(60, u'C');
-    const QStringList items =
-        razcleniSeznam(QStringLiteral("A,") + second + u',' + third, false);
+    const QStringList items = razcleniSeznam(QStringLiteral("A,") + second + u',' + third, false);
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0], QStringLiteral("A"));
     EXPECT_EQ(items[1], second);
@@ -179,7 +178,7 @@ TEST(ZamenjajBesedo, ReplacesOnlyAfterSeparators) {
     };
     const Case cases[] = {
         {"select * from zamo.ka007par", "select * from ZAMO_B.ka007par"},
-        {"zamo.ka007par", "zamo.ka007par"},                 // at the very start
+        {"zamo.ka007par", "zamo.ka007par"},                  // at the very start
         {"select XZAMO.KA007PAR", "select XZAMO.KA007PAR"},  // after a letter
         {"f(zamo.a,zamo.b)=zamo.c", "f(ZAMO_B.a,ZAMO_B.b)=ZAMO_B.c"},
         {"a*zamo.b<zamo.c>zamo.d.zamo.e", "a*ZAMO_B.b<ZAMO_B.c>ZAMO_B.d.ZAMO_B.e"},
@@ -210,7 +209,8 @@ TEST(PreberiSkripto, EncodingsAndLineEnds) {
     ASSERT_TRUE(preberiSkripto(fs, "a.txt", lines));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("CONNECT Š"), QStringLiteral("SQL \"x\"")}));
 
-    fs.setContents("b.txt", std::string("\xEF\xBB\xBF" "CONNECT \xC5\xA0\nREPLIKACIJA"));
+    fs.setContents("b.txt", std::string("\xEF\xBB\xBF"
+                                        "CONNECT \xC5\xA0\nREPLIKACIJA"));
     ASSERT_TRUE(preberiSkripto(fs, "b.txt", lines));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("CONNECT Š"), QStringLiteral("REPLIKACIJA")}));
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <memory>
 
 #include "app/file_info.h"
@@ -15,7 +14,7 @@
 namespace zep::test {
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(baze.isValid());
         qputenv("ZEP_BAZE", baze.path().toUtf8());
@@ -36,29 +35,31 @@ protected:
         sh->FormCreate(args, TFileInfo(QStringLiteral("olva_zep"), false));
     }
 
-    // An alias with users (user = password unless given).
+    // An alias with users whose password is their name.
     void alias(const QString& name, const QStringList& users) {
         createAlias(root, name);
         for (const QString& u : users) createUser(root, name, u, u);
     }
 
     // Runs SQL as a user (committed), for setting up schemas.
-    void sqlAs(const QString& db, const QString& user, const QString& text) {
+    void sqlAs(const QString& db, const QString& user, const QString& text,
+               const QString& password = {}) {
         TOracleSession s;
         s.setLogonDatabase(db);
         s.setLogonUsername(user);
-        s.setLogonPassword(user);
+        s.setLogonPassword(password.isEmpty() ? user : password);
         s.setConnected(true);
         runScript(s, text, QStringLiteral("test setup"));
         s.Commit();
     }
 
-    // One value of a query as a user.
-    QString queryAs(const QString& db, const QString& user, const QString& sql) {
+    // The first value of a query as a user ("<none>" without rows).
+    QString queryAs(const QString& db, const QString& user, const QString& sql,
+                    const QString& password = {}) {
         TOracleSession s;
         s.setLogonDatabase(db);
         s.setLogonUsername(user);
-        s.setLogonPassword(user);
+        s.setLogonPassword(password.isEmpty() ? user : password);
         s.setConnected(true);
         TOracleDataSet q(&s);
         q.sql() << sql;

@@ -23,15 +23,16 @@ struct SettingsCase {
 TEST_F(ShellTest, SettingsRules) {
     const SettingsCase cases[] = {
         {"defaults", "", false, false, "d:\\tavorka\\zep\\", "d:\\tavorka\\", "d:\\tavorka\\zep\\"},
-        {"D switches on", "[ZEP]\r\nCURR_REPLIKACIJA=D\r\nCURR_SAVE_DIR=c:\\zep\\\r\n", true,
-         false, "d:\\tavorka\\repl\\", "d:\\tavorka\\repl\\log\\", "c:\\zep\\"},
+        {"D switches on", "[ZEP]\r\nCURR_REPLIKACIJA=D\r\nCURR_SAVE_DIR=c:\\zep\\\r\n", true, false,
+         "d:\\tavorka\\repl\\", "d:\\tavorka\\repl\\log\\", "c:\\zep\\"},
         {"lower-case n switches on", "[zep]\r\ncurr_replikacija=n\r\ncurr_samo_preverjanje=n\r\n",
          true, true, "d:\\tavorka\\repl\\", "d:\\tavorka\\repl\\log\\", "d:\\tavorka\\zep\\"},
         {"N switches off",
          "[ZEP]\r\nCURR_REPLIKACIJA=N\r\nCURR_SAMO_PREVERJANJE=N\r\nCURR_DIR_LOG=c:\\log\\\r\n",
          false, false, "d:\\tavorka\\zep\\", "c:\\log\\", "d:\\tavorka\\zep\\"},
         {"replication directories",
-         "[ZEP]\r\nCURR_SAVE_DIR=c:\\a\\\r\nCURR_REPL_SAVE_DIR=c:\\r\\\r\nCURR_REPL_DIR_LOG=c:\\rl\\\r\n"
+         "[ZEP]\r\nCURR_SAVE_DIR=c:\\a\\\r\nCURR_REPL_SAVE_DIR=c:\\r\\\r\nCURR_REPL_DIR_LOG=c:"
+         "\\rl\\\r\n"
          "CURR_REPLIKACIJA=yes\r\nCURR_SAMO_PREVERJANJE=D\r\n",
          true, true, "c:\\r\\", "c:\\rl\\", "c:\\a\\"},
     };
@@ -77,8 +78,9 @@ TEST_F(ShellTest, SettingsNamesAndStoredPassword) {
 }
 
 TEST_F(ShellTest, BrokenSettingsLinesAndBadStoredPasswordAreReported) {
-    create("[ZEP\r\ngarbage\r\n[ZEP]\r\nCURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\n"
-           "[MONITOR]\r\nCURR_SHRANI=URJ0\r\n[BAZA_IZVOR]\r\nZAMO=short\r\n\x01\x02\r\n");
+    create(
+        "[ZEP\r\ngarbage\r\n[ZEP]\r\nCURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\n"
+        "[MONITOR]\r\nCURR_SHRANI=URJ0\r\n[BAZA_IZVOR]\r\nZAMO=short\r\n\x01\x02\r\n");
     EXPECT_EQ(st->currUser, QStringLiteral("ZAMO"));
     EXPECT_EQ(st->currPassword, QString());
     const QStringList t = person.texts();
@@ -88,9 +90,10 @@ TEST_F(ShellTest, BrokenSettingsLinesAndBadStoredPasswordAreReported) {
 }
 
 TEST_F(ShellTest, WritesSettingsInOrderWithoutRunOverrides) {
-    create("[ZEP]\r\nCURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\nCURR_REPLIKACIJA=D\r\n"
-           "[PL/SQL]\r\nCURR_LARGERB=X\r\n",
-           {"@s.txt", "NULL", "NULL", "", "e:\\run\\", "e:\\runlog\\"});
+    create(
+        "[ZEP]\r\nCURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\nCURR_REPLIKACIJA=D\r\n"
+        "[PL/SQL]\r\nCURR_LARGERB=X\r\n",
+        {"@s.txt", "NULL", "NULL", "", "e:\\run\\", "e:\\runlog\\"});
     EXPECT_EQ(st->currSaveDir, QStringLiteral("e:\\run\\"));
     EXPECT_EQ(st->currDirLog, QStringLiteral("e:\\runlog\\"));
     st->currUser = "ZAMO";
@@ -98,20 +101,22 @@ TEST_F(ShellTest, WritesSettingsInOrderWithoutRunOverrides) {
     st->currPassword = "secret";
     st->currOwner = "OWN";
     ASSERT_TRUE(sh->ShraniNastavitev());
-    EXPECT_EQ(fs.contents("MONITOR.INI"),
-              "[ZEP]\r\nCURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\nCURR_REPLIKACIJA=D\r\n"
-              "CURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\nCURR_PASSWORD=xxxxx\r\n"
-              "CURR_REPL_SAVE_DIR=d:\\tavorka\\repl\\\r\nCURR_REPL_DIR_LOG=d:\\tavorka\\repl\\log\\\r\n"
-              "CURR_OWNER=OWN\r\nCURR_SAMO_PREVERJANJE=N\r\n"
-              "[PL/SQL]\r\nCURR_LARGERB=X\r\n");
+    EXPECT_EQ(
+        fs.contents("MONITOR.INI"),
+        "[ZEP]\r\nCURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\nCURR_REPLIKACIJA=D\r\n"
+        "CURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\nCURR_PASSWORD=xxxxx\r\n"
+        "CURR_REPL_SAVE_DIR=d:\\tavorka\\repl\\\r\nCURR_REPL_DIR_LOG=d:\\tavorka\\repl\\log\\\r\n"
+        "CURR_OWNER=OWN\r\nCURR_SAMO_PREVERJANJE=N\r\n"
+        "[PL/SQL]\r\nCURR_LARGERB=X\r\n");
 
     fs.remove("MONITOR.INI");
     ASSERT_TRUE(sh->ShraniNastavitev());
-    EXPECT_EQ(fs.contents("MONITOR.INI"),
-              "[ZEP]\r\nCURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\nCURR_PASSWORD=xxxxx\r\n"
-              "CURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\n"
-              "CURR_REPL_SAVE_DIR=d:\\tavorka\\repl\\\r\nCURR_REPL_DIR_LOG=d:\\tavorka\\repl\\log\\\r\n"
-              "CURR_OWNER=OWN\r\nCURR_SAMO_PREVERJANJE=N\r\nCURR_REPLIKACIJA=D\r\n");
+    EXPECT_EQ(
+        fs.contents("MONITOR.INI"),
+        "[ZEP]\r\nCURR_USER=ZAMO\r\nCURR_SERVER=IZVOR\r\nCURR_PASSWORD=xxxxx\r\n"
+        "CURR_SAVE_DIR=c:\\zep\\\r\nCURR_DIR_LOG=c:\\log\\\r\n"
+        "CURR_REPL_SAVE_DIR=d:\\tavorka\\repl\\\r\nCURR_REPL_DIR_LOG=d:\\tavorka\\repl\\log\\\r\n"
+        "CURR_OWNER=OWN\r\nCURR_SAMO_PREVERJANJE=N\r\nCURR_REPLIKACIJA=D\r\n");
 }
 
 TEST_F(ShellTest, CommandLine) {
@@ -142,7 +147,8 @@ TEST_F(ShellTest, DirectoryCheckCreatesLevelByLevel) {
     EXPECT_FALSE(sh->PreveriDirektorij("a\\b\\c\\"));
     EXPECT_FALSE(fs.isDirectory("a"));
     ASSERT_EQ(person.shown.size(), 1u);
-    EXPECT_EQ(person.shown[0].text, QStringLiteral("Direktorij a\\b\\c\\ ne obstaja!       Generiraj ?"));
+    EXPECT_EQ(person.shown[0].text,
+              QStringLiteral("Direktorij a\\b\\c\\ ne obstaja!       Generiraj ?"));
     EXPECT_EQ(person.shown[0].type, static_cast<int>(DlgType::Warning));
     EXPECT_EQ(person.shown[0].buttons, mbYes | mbNo);
 
@@ -273,8 +279,10 @@ TEST_F(ShellTest, LogFileNamesAndLines) {
     EXPECT_TRUE(fs.hasFile("log\\OLVA_SYS.LOG"));
     EXPECT_EQ(fs.contents("log\\OLVA_SYS.LOG"), "");
 
-    const QString first = logPrefix(st->now()) + QStringLiteral("ZAMO  ZAMO.KA000HED  INS:1  UPD:  ERR:0");
-    const QString next = logContinuation() + QStringLiteral("ZAMO  ZAMO.KA001HED  INS:  UPD:2  ERR:");
+    const QString first =
+        logPrefix(st->now()) + QStringLiteral("ZAMO  ZAMO.KA000HED  INS:1  UPD:  ERR:0");
+    const QString next =
+        logContinuation() + QStringLiteral("ZAMO  ZAMO.KA001HED  INS:  UPD:2  ERR:");
     EXPECT_EQ(logPrefix(st->now()).size(), 21);
     st->meDyn = QStringList{first, next, QStringLiteral("Šifrant")};
     st->DajVLog();
@@ -283,7 +291,8 @@ TEST_F(ShellTest, LogFileNamesAndLines) {
     EXPECT_EQ(fs.contents("log\\OLVA_SYS.LOG"),
               "01.03.2024  REFRESH: ZAMO  ZAMO.KA000HED  INS:1  UPD:  ERR:0\r\n"
               "                     ZAMO  ZAMO.KA001HED  INS:  UPD:2  ERR:\r\n"
-              "\x8A" "ifrant\r\ndrugi\xE8\r\n");
+              "\x8A"
+              "ifrant\r\ndrugi\xE8\r\n");
 
     // A failed append is shown and the caller goes on; the run is not a success.
     fs.writes = 0;
@@ -317,8 +326,8 @@ TEST_F(ShellTest, InfoMessageOnlyWhenSomeoneWatches) {
 
 TEST_F(ShellTest, LastRefreshLookupIsExactAndKeepsTheFirstEntry) {
     create();
-    st->p_aRefrZadnji = {{"SKS", "01.02.2024 10:00"}, {"ka000hed", "02.02.2024 11:00"},
-                         {"SKS", "03.03.2024 12:00"}};
+    st->p_aRefrZadnji = {
+        {"SKS", "01.02.2024 10:00"}, {"ka000hed", "02.02.2024 11:00"}, {"SKS", "03.03.2024 12:00"}};
     st->p_refrZadnji = 3;
     EXPECT_EQ(st->najdizadnjiRefresh("SKS"), QStringLiteral("01.02.2024 10:00"));
     EXPECT_EQ(st->najdizadnjiRefresh("KA000HED"), QStringLiteral("1.1.1900"));
@@ -328,7 +337,7 @@ TEST_F(ShellTest, LastRefreshLookupIsExactAndKeepsTheFirstEntry) {
 // The runner without a connection: a script given on the command line runs even when no
 // database is connected, and every item goes through its binding.
 class RunnerTest : public ShellTest {
-protected:
+  protected:
     struct Call {
         QString what;
         QString a, b, c;
@@ -338,26 +347,30 @@ protected:
     void bindAll() {
         auto& ops = st->operations;
         auto& p = st->pages;
-        ops.bindRefresh("SKS", {{}, {}, [&] {
-                                    calls.push_back({"REFRESH SKS", p.tabOsveziSKS.edPotSKS.get(),
-                                                     p.tabOsveziSKS.cbSKSsamoPreverjanje.get() ? "D" : "N",
-                                                     p.window.currentPage.get()});
-                                }});
-        ops.bindRefresh(Operations::kGeneral,
+        ops.bindRefresh("SKS",
                         {{}, {}, [&] {
-                             calls.push_back({"REFRESH", p.tabOsSplosno.edOsvFile.get(), st->currTabela,
-                                              p.tabNastavi.cbNSamoPreverjanje.get() ? "D" : "N"});
+                             calls.push_back({"REFRESH SKS", p.tabOsveziSKS.edPotSKS.get(),
+                                              p.tabOsveziSKS.cbSKSsamoPreverjanje.get() ? "D" : "N",
+                                              p.window.currentPage.get()});
                          }});
+        ops.bindRefresh(
+            Operations::kGeneral,
+            {{}, {}, [&] {
+                 calls.push_back({"REFRESH", p.tabOsSplosno.edOsvFile.get(), st->currTabela,
+                                  p.tabNastavi.cbNSamoPreverjanje.get() ? "D" : "N"});
+             }});
         ops.bindPrepare(Operations::kGeneral,
                         {{}, {}, [&] {
                              calls.push_back({"PREPARE", p.tabPrSplosne.edSplFile.get(),
                                               p.tabPrSplosne.edSplosnoFilter.get(),
                                               st->meDyn.join("|") + " @" + st->currSaveDir});
                          }});
-        ops.bindPrepare("PALETE", {{}, {}, [&] {
-                                       calls.push_back({"PREPARE PALETE", p.tabOsveziOBR.edPotOBR.get(),
-                                                        st->pAutomatika ? "auto" : "", st->p_autoPrepare ? "ap" : ""});
-                                   }});
+        ops.bindPrepare(
+            "PALETE",
+            {{}, {}, [&] {
+                 calls.push_back({"PREPARE PALETE", p.tabOsveziOBR.edPotOBR.get(),
+                                  st->pAutomatika ? "auto" : "", st->p_autoPrepare ? "ap" : ""});
+             }});
     }
 
     void run(const std::string& script, QStringList args) {
