@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int status = -1;
     QStringList out;  // standard output, line by line
     QString err;
@@ -21,7 +21,7 @@ class ZepDb : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(root_.isValid()); }
 
-    Run zepDb(const QStringList& args, const QByteArray& input = QByteArray()) {
+    ToolRun zepDb(const QStringList& args, const QByteArray& input = QByteArray()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZEP_BAZE", root_.path());
@@ -31,7 +31,7 @@ protected:
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(300000)) << "zep-db did not finish";
-        Run r;
+        ToolRun r;
         r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         QString out = QString::fromUtf8(p.readAllStandardOutput());
         if (out.endsWith('\n')) out.chop(1);
@@ -44,7 +44,7 @@ protected:
     void makeAlias() {
         ASSERT_EQ(zepDb({"create", "TEST"}).status, 0);
         ASSERT_EQ(zepDb({"user", "TEST", "ZAMO", "Geslo1"}).status, 0);
-        const Run r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
+        const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
                             "create table KR031ORG (\n"
                             "    SIFRA031 NUMBER(10) not null,\n"
                             "    CODE_031 VARCHAR2(10) not null,\n"
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ZepDb, RunsStatementsWithEveryBindLineForm) {
     makeAlias();
-    const Run r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
+    const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
                         "-- departments\n"
                         ":S:int=1\n"
                         ":K=INT\n"
@@ -100,7 +100,7 @@ TEST_F(ZepDb, RunsStatementsWithEveryBindLineForm) {
 
 TEST_F(ZepDb, FailingStatementIsReportedAndTheRunGoesOn) {
     makeAlias();
-    const Run r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
+    const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
                         "insert into KR031ORG (SIFRA031, CODE_031) values (1, 'INT');\n"
                         "insert into KR031ORG (SIFRA031, CODE_031) values (1, 'KIR');\n"
                         "insert into NI_TAKE_TABELE values (1);\n"
@@ -122,14 +122,14 @@ TEST_F(ZepDb, FailingStatementIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(r.out[8].startsWith("ORA-01008: ")) << r.out[8].toStdString();
     EXPECT_EQ(r.out[9], "OK");
     // What succeeded was committed at the end of input.
-    const Run after = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
+    const ToolRun after = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
                             "select sifra031 from KR031ORG order by sifra031;\n");
     EXPECT_EQ(after.out, (QStringList{"SIFRA031", "1", "3", "(2 rows)"}));
 }
 
 TEST_F(ZepDb, CommitRollbackBlocksAndTriggers) {
     makeAlias();
-    const Run r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
+    const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "Geslo1"},
                         "create or replace trigger BTKR031ORG\n"
                         "before insert or update on KR031ORG\n"
                         "for each row\n"
@@ -169,7 +169,7 @@ TEST_F(ZepDb, ReadsAFileWithByteOrderMarkAndCrLf) {
             "where sifra031 = 9;   \r\n"
             "select code_031 from KR031ORG");
     f.close();
-    const Run r = zepDb({"sql", "TEST", "ZAMO", "Geslo1", f.fileName()});
+    const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "Geslo1", f.fileName()});
     EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
     // An unterminated last statement runs as it stands.
     EXPECT_EQ(r.out, (QStringList{"OK", "DESC_031", "Očesna klinika", "(1 rows)", "CODE_031", "OKU",
@@ -178,7 +178,7 @@ TEST_F(ZepDb, ReadsAFileWithByteOrderMarkAndCrLf) {
 
 TEST_F(ZepDb, WrongPasswordIsRefused) {
     makeAlias();
-    const Run r = zepDb({"sql", "TEST", "ZAMO", "napacno"}, "select 1 from dual;\n");
+    const ToolRun r = zepDb({"sql", "TEST", "ZAMO", "napacno"}, "select 1 from dual;\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QStringList{"ORA-01017: invalid username/password; logon denied"});
 }
@@ -200,12 +200,12 @@ TEST_F(ZepDb, CommandLineErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Run r = zepDb(c.args);
+        const ToolRun r = zepDb(c.args);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }
     EXPECT_FALSE(QDir(root_.path() + "/../ven").exists());
-    const Run help = zepDb({"--help"});
+    const ToolRun help = zepDb({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.join('\n').contains("Exit status"));
 }
@@ -213,27 +213,27 @@ TEST_F(ZepDb, CommandLineErrors) {
 // The demo is installed, installed again (it recreates both aliases), and each user logs on
 // with the documented password and sees the demo's rows.
 TEST_F(ZepDb, DemoInstallsBothAliasesAndCanRunAgain) {
-    const Run first = zepDb({"demo"});
+    const ToolRun first = zepDb({"demo"});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     // A change that a second installation must undo.
     ASSERT_EQ(zepDb({"sql", "IZVOR", "ZAMO", "ZAMO"}, "delete from kr031org;\n").status, 0);
-    const Run second = zepDb({"demo"});
+    const ToolRun second = zepDb({"demo"});
     ASSERT_EQ(second.status, 0) << second.err.toStdString();
     EXPECT_EQ(QDir(root_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"CILJ", "IZVOR"}));
 
-    const Run izvor = zepDb({"sql", "IZVOR", "ZAMO", "ZAMO"},
+    const ToolRun izvor = zepDb({"sql", "IZVOR", "ZAMO", "ZAMO"},
                             "select count(*) n from kr031org;\n"
                             "select desc_031 from kr031org where code_031='PED';\n");
     EXPECT_EQ(izvor.out, (QStringList{"N", "10", "(1 rows)", "DESC_031", "Pediatrična klinika",
                                       "(1 rows)"}));
-    const Run cilj = zepDb({"sql", "CILJ", "ZAMO", "ZAMO"},
+    const ToolRun cilj = zepDb({"sql", "CILJ", "ZAMO", "ZAMO"},
                            "select desc_031 from kr031org where code_031='PED';\n");
     EXPECT_EQ(cilj.out, (QStringList{"DESC_031", "Pediatricna klinika", "(1 rows)"}));
-    const Run zezeze = zepDb({"sql", "CILJ", "ZEZEZE", "ZEZEZE"},
+    const ToolRun zezeze = zepDb({"sql", "CILJ", "ZEZEZE", "ZEZEZE"},
                              "select code_012 from kc012cen order by code_012;\n");
     EXPECT_EQ(zezeze.out, (QStringList{"CODE_012", "C001", "C002", "C009", "(3 rows)"}));
-    const Run util = zepDb({"sql", "CILJ", "OLVA_UTIL", "OLVA_UTIL"},
+    const ToolRun util = zepDb({"sql", "CILJ", "OLVA_UTIL", "OLVA_UTIL"},
                            "select count(*) n from olva_zep;\n");
     EXPECT_EQ(util.out, (QStringList{"N", "5", "(1 rows)"}));
 }
