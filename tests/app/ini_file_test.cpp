@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "memory_file_system.h"
 
 namespace {
@@ -111,6 +113,28 @@ TEST(IniFile, MissingFileGivesDefaults) {
     EXPECT_EQ(ini.value("ZEP", "CURR_SAVE_DIR", "d:\\tavorka\\zep\\"),
               QStringLiteral("d:\\tavorka\\zep\\"));
     EXPECT_EQ(ini.brokenLines(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever bytes a settings file holds, reading never fails and a key written
+// afterwards reads back.
+TEST(IniFile, RandomBytesThenWrite) {
+    std::mt19937 rng(5);
+    const std::string alphabet = "[]=;# \r\n\t\"\\abcZEP/\x8A\xE8\x01";
+    for (int i = 0; i < 2000; ++i) {
+        std::string bytes;
+        const int n = static_cast<int>(rng() % 400);
+        for (int k = 0; k < n; ++k) bytes += alphabet[rng() % alphabet.size()];
+        zep::IniFile ini;
+        ini.parse(bytes);
+        ASSERT_TRUE(ini.setValue("ZEP", "CURR_USER", " v\\al=ue "));
+        zep::IniFile back;
+        back.parse(ini.serialize());
+        ASSERT_EQ(back.value("zep", "curr_user"), QStringLiteral(" v\\al=ue ")) << bytes;
+    }
 }
 
 }  // namespace

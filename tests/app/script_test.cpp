@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/operations.h"
 #include "memory_file_system.h"
 
@@ -229,6 +231,30 @@ TEST(PreberiSkripto, EncodingsAndLineEnds) {
     EXPECT_TRUE(lines.isEmpty());
 
     EXPECT_FALSE(preberiSkripto(fs, "missing.txt", lines));
+}
+
+}  // namespace
+
+namespace {
+
+// Random lines, control characters and all: the parser and the filter never fail and
+// keep their limits.
+TEST(ScriptRobustness, RandomLines) {
+    std::mt19937 rng(11);
+    const QString alphabet = QStringLiteral("ab /_#,\"'\t\r\x01SQLREFHPAC");
+    for (int i = 0; i < 3000; ++i) {
+        QString line;
+        const int n = static_cast<int>(rng() % 700);
+        for (int k = 0; k < n; ++k)
+            line += alphabet[static_cast<qsizetype>(rng() % alphabet.size())];
+        RazclenjenaVrstica r;
+        const QString ukaz = ukazVrstice(line, i % 2 ? QStringLiteral("ab") : QString(), r);
+        ASSERT_LE(r.uporabnik.size(), 500);
+        ASSERT_LE(r.geslo.size(), 500);
+        const QStringList items = razcleniSeznam(r.uporabnik, i % 3 == 0);
+        ASSERT_FALSE(items.isEmpty());
+        (void)ukaz;
+    }
 }
 
 }  // namespace
