@@ -1,9 +1,65 @@
-#include <QCoreApplication>
-
+// The program entry olva_zep.
+//
+//   olva_zep                 the window: connect, then work through the menus
+//   olva_zep ARGS...         an unattended run (a command, or "@" and a script file)
+//   olva_zep --version       the version text
+//
+// An unattended run needs no display: when there is none it runs on Qt's offscreen
+// platform with a person who writes every message to standard error and answers every
+// question with the dialog's default button. The exit status tells how the run went:
+// 0 when it completed, non-zero when the connection failed, a script line failed or a
+// transfer recorded errors; the reasons go to standard error.
+#include <QApplication>
+#include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/file_info.h"
+#include "app/person.h"
+#include "gui/main_window.h"
+
+namespace {
+
+bool displayAvailable() {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::printf("OLVA ZEP %s\n", ZEP_VERSION);
-    return 0;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        QCoreApplication app(argc, argv);
+        const TFileInfo info(QCoreApplication::applicationFilePath());
+        std::printf("OLVA ZEP %s\n", info.FsFileVersion.toUtf8().constData());
+        return 0;
+    }
+
+    const bool unattended = argc > 1 && !displayAvailable();
+    if (unattended) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 1 && !displayAvailable() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "olva_zep: ni zaslona za okno (DISPLAY ali WAYLAND_DISPLAY); brez zaslona "
+                     "program teče le z argumenti (ukaz ali @skripta).\n");
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    std::unique_ptr<zep::Person> person;
+    if (unattended) person = std::make_unique<zep::UnattendedPerson>();
+    TfmZEP window(arguments, person.get());
+    QObject::connect(&window, &TfmZEP::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.show();
+    app.exec();
+
+    const zep::RunState& st = window.runState();
+    if (st.exitStatus != zep::exitOk)
+        for (const QString& reason : st.exitReasons)
+            std::fprintf(stderr, "olva_zep: %s\n", reason.toUtf8().constData());
+    return st.exitStatus;
 }

@@ -74,8 +74,10 @@ bool bindCheck(FieldBase& field, QObject* target) {
 bool bindField(FieldBase& field, QObject* target) {
     if (!target) return false;
     switch (field.kind()) {
-        case FieldBase::Kind::Text: return bindText(field, target);
-        case FieldBase::Kind::Check: return bindCheck(field, target);
+        case FieldBase::Kind::Text:
+            return bindText(field, target);
+        case FieldBase::Kind::Check:
+            return bindCheck(field, target);
         case FieldBase::Kind::Enabled:
             if (auto* w = qobject_cast<QWidget*>(target)) {
                 onModel(field, w, [](QWidget* x, const QVariant& v) { x->setEnabled(v.toBool()); });
@@ -100,7 +102,8 @@ bool bindField(FieldBase& field, QObject* target) {
             return false;
         case FieldBase::Kind::Title:
             if (auto* g = qobject_cast<QGroupBox*>(target)) {
-                onModel(field, g, [](QGroupBox* x, const QVariant& v) { x->setTitle(v.toString()); });
+                onModel(field, g,
+                        [](QGroupBox* x, const QVariant& v) { x->setTitle(v.toString()); });
                 return true;
             }
             return false;
@@ -110,9 +113,8 @@ bool bindField(FieldBase& field, QObject* target) {
                     const QString text = v.toStringList().join(QLatin1Char('\n'));
                     if (x->toPlainText() != text) x->setPlainText(text);
                 });
-                QObject::connect(e, &QPlainTextEdit::textChanged, e, [&field, e] {
-                    field.setVariant(linesOf(e->toPlainText()));
-                });
+                QObject::connect(e, &QPlainTextEdit::textChanged, e,
+                                 [&field, e] { field.setVariant(linesOf(e->toPlainText())); });
                 return true;
             }
             return false;

@@ -17,7 +17,7 @@ class QPushButton;
 
 class TfmConnectOn : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfmConnectOn(zep::ConnectionDialogModel& model, QWidget* parent = nullptr);
 
     QLineEdit* edUser = nullptr;
@@ -35,10 +35,10 @@ public:
     // "&Prijava".
     void btConnectClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void fromModel();
     void toModel();
 

@@ -112,8 +112,8 @@ void TfmZEP::buildMenus() {
     connect(addItem(priprava, "mmKreiranjeStrukture", editor), &QAction::triggered, this,
             [this, editor] { notAvailableYet(editor); });
     const QString masterDetail = QStringLiteral("Kreiranje Master/Detail strukture");
-    connect(addItem(priprava, "mmKreiranjeMasterDetail", masterDetail), &QAction::triggered,
-            this, [this, masterDetail] { notAvailableYet(masterDetail); });
+    connect(addItem(priprava, "mmKreiranjeMasterDetail", masterDetail), &QAction::triggered, this,
+            [this, masterDetail] { notAvailableYet(masterDetail); });
     const Item prepare[] = {
         {"mmPripraviSKS", "Skupni šifranti", "SKS"},
         {"mmPripraviObrazci", "Obrazci", "OBR"},
@@ -125,8 +125,8 @@ void TfmZEP::buildMenus() {
     };
     for (const Item& i : prepare) {
         const QString kind = QString::fromLatin1(i.kind);
-        connect(addItem(priprava, i.name, QString::fromUtf8(i.caption)), &QAction::triggered,
-                this, [this, kind] { shell_.showPrepare(kind); });
+        connect(addItem(priprava, i.name, QString::fromUtf8(i.caption)), &QAction::triggered, this,
+                [this, kind] { shell_.showPrepare(kind); });
     }
 
     // A click on one of the first three menus shows the start page before the items open.
@@ -278,13 +278,16 @@ QWidget* TfmZEP::page(const QString& name) const {
     return nullptr;
 }
 
-QWidget* TfmZEP::currentPage() const { return pages_->currentWidget(); }
+QWidget* TfmZEP::currentPage() const {
+    return pages_->currentWidget();
+}
 
 // ---- Binding -----------------------------------------------------------------------
 
 void TfmZEP::bindWindow() {
     auto& win = state_.pages.window;
-    win.caption.onChanged([this](const zep::FieldBase& f) { setWindowTitle(f.variant().toString()); });
+    win.caption.onChanged(
+        [this](const zep::FieldBase& f) { setWindowTitle(f.variant().toString()); });
     setWindowTitle(win.caption.get());
     auto showPage = [this](const QString& name) {
         if (QWidget* p = page(name)) pages_->setCurrentWidget(p);
@@ -292,7 +295,8 @@ void TfmZEP::bindWindow() {
     win.currentPage.onChanged(
         [showPage](const zep::FieldBase& f) { showPage(f.variant().toString()); });
     showPage(win.currentPage.get());
-    zep::bindField(win.mmOsvezevanje, findChild<QMenu*>(QStringLiteral("mmOsvezevanje"))->menuAction());
+    zep::bindField(win.mmOsvezevanje,
+                   findChild<QMenu*>(QStringLiteral("mmOsvezevanje"))->menuAction());
     zep::bindField(win.mmPriprava, findChild<QMenu*>(QStringLiteral("mmPriprava"))->menuAction());
     zep::bindField(win.mmLargeRB, findChild<QAction*>(QStringLiteral("mmLargeRB")));
     for (zep::PageModel* p : state_.pages.all())

@@ -5,7 +5,6 @@
 // window model and the page models hold.
 #include <QMainWindow>
 #include <QStringList>
-
 #include <memory>
 
 #include "app/run_state.h"
@@ -21,7 +20,7 @@ class Driver;
 
 class TfmZEP : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `arguments` are the command-line arguments without the program name. A null person
     // means the window's own (dialogs and file choosers); `where` says where the settings
     // file and the marker file lie; a null driver means the embedded database.
@@ -39,16 +38,16 @@ public:
     // The page shown now.
     QWidget* currentPage() const;
 
-signals:
+  signals:
     // The window closed; the program ends with runState().exitStatus.
     void closed();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildPages();
     QWidget* addPage(const char* name, const QString& title = {});

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -76,11 +75,11 @@ QSize wrapText(QTextLayout& tl, int width) {
 
 // The message, painted with the same wrapping that measured it.
 class MessageText : public QWidget {
-public:
+  public:
     MessageText(const QString& text, int wrapWidth, QWidget* parent)
         : QWidget(parent), text_(layoutText(text)), wrapWidth_(wrapWidth) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
@@ -89,18 +88,23 @@ protected:
         tl.draw(&p, QPointF(0, 0));
     }
 
-private:
+  private:
     QString text_;
     int wrapWidth_;
 };
 
 QStyle::StandardPixmap iconFor(DlgType type) {
     switch (type) {
-        case DlgType::Warning: return QStyle::SP_MessageBoxWarning;
-        case DlgType::Error: return QStyle::SP_MessageBoxCritical;
-        case DlgType::Information: return QStyle::SP_MessageBoxInformation;
-        case DlgType::Confirmation: return QStyle::SP_MessageBoxQuestion;
-        case DlgType::Custom: break;
+        case DlgType::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case DlgType::Error:
+            return QStyle::SP_MessageBoxCritical;
+        case DlgType::Information:
+            return QStyle::SP_MessageBoxInformation;
+        case DlgType::Confirmation:
+            return QStyle::SP_MessageBoxQuestion;
+        case DlgType::Custom:
+            break;
     }
     return QStyle::SP_CustomBase;
 }
@@ -138,9 +142,8 @@ MessageLayout computeMessageLayout(const QFont& font, const QString& text, bool 
                                    std::max(kIconSize, l.textViewSize.height()));
         else
             l.iconTextSize = l.textViewSize;
-        l.buttonsWidth = buttonCount > 0
-                             ? buttonCount * l.buttonWidth + (buttonCount - 1) * l.buttonSpacing
-                             : 0;
+        l.buttonsWidth =
+            buttonCount > 0 ? buttonCount * l.buttonWidth + (buttonCount - 1) * l.buttonSpacing : 0;
         l.clientSize = QSize(std::max(l.iconTextSize.width(), l.buttonsWidth) + 2 * l.hMargin,
                              l.iconTextSize.height() + l.buttonHeight + l.vSpacing + 2 * l.vMargin);
     };
@@ -148,8 +151,8 @@ MessageLayout computeMessageLayout(const QFont& font, const QString& text, bool 
     if (maxClientHeight > 0 && l.clientSize.height() > maxClientHeight) {
         const int excess = l.clientSize.height() - maxClientHeight;
         l.textScrolls = true;
-        l.textViewSize = QSize(l.textSize.width() + scrollBarWidth,
-                               std::max(h, l.textSize.height() - excess));
+        l.textViewSize =
+            QSize(l.textSize.width() + scrollBarWidth, std::max(h, l.textSize.height() - excess));
         place();
     }
 
@@ -160,8 +163,8 @@ MessageLayout computeMessageLayout(const QFont& font, const QString& text, bool 
     return l;
 }
 
-MessageDialog::MessageDialog(const QString& text, DlgType type, unsigned buttons,
-                             int helpContext, int left, int top, QWidget* parent)
+MessageDialog::MessageDialog(const QString& text, DlgType type, unsigned buttons, int helpContext,
+                             int left, int top, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), helpContext_(helpContext) {
     setObjectName(QStringLiteral("MessageDialog"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -262,10 +265,12 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void MessageDialog::reject() { done(mrCancel); }
+void MessageDialog::reject() {
+    done(mrCancel);
+}
 
-int messageDlgPos(const QString& text, DlgType type, unsigned buttons, int helpContext,
-                  int left, int top) {
+int messageDlgPos(const QString& text, DlgType type, unsigned buttons, int helpContext, int left,
+                  int top) {
     MessageDialog box(text, type, buttons, helpContext, left, top);
     return box.exec();
 }

@@ -28,16 +28,16 @@ struct MessageLayout {
     int charHeight = 0;  // line height of the font
     int hMargin = 0, vMargin = 0, hSpacing = 0, vSpacing = 0;
     int buttonWidth = 0, buttonHeight = 0, buttonSpacing = 0;
-    int wrapWidth = 0;       // half the screen width
-    QSize textSize;          // the wrapped message
-    QSize textViewSize;      // the part of it shown: textSize, unless it had to scroll
+    int wrapWidth = 0;   // half the screen width
+    QSize textSize;      // the wrapped message
+    QSize textViewSize;  // the part of it shown: textSize, unless it had to scroll
     bool textScrolls = false;
-    QSize iconTextSize;      // icon and message side by side (the message alone without icon)
-    int buttonsWidth = 0;    // the row of buttons
-    QSize clientSize;        // the whole box without its frame
-    QPoint iconPos;          // top left of the 32 x 32 icon
-    QPoint textPos;          // top left of the message
-    QPoint firstButtonPos;   // top left of the first button; the next ones follow to the right
+    QSize iconTextSize;     // icon and message side by side (the message alone without icon)
+    int buttonsWidth = 0;   // the row of buttons
+    QSize clientSize;       // the whole box without its frame
+    QPoint iconPos;         // top left of the 32 x 32 icon
+    QPoint textPos;         // top left of the message
+    QPoint firstButtonPos;  // top left of the first button; the next ones follow to the right
 };
 
 // Lays the box out. Tests use it to check the numbers; the dialog uses it to place
@@ -59,7 +59,7 @@ extern const MessageButtonInfo kMessageButtons[10];
 
 class MessageDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // left/top of -1 centre the box on the screen.
     MessageDialog(const QString& text, DlgType type, unsigned buttons, int helpContext,
                   int left = -1, int top = -1, QWidget* parent = nullptr);
@@ -71,14 +71,14 @@ public:
     QWidget* messageWidget() const { return message_; }
     int helpContext() const { return helpContext_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+  public slots:
     // Closing the box without a button (its frame, Alt+F4) answers cancel.
     void reject() override;
 
-private:
+  private:
     MessageLayout layout_;
     QWidget* message_ = nullptr;
     QPushButton* buttons_[10] = {};

@@ -9,7 +9,7 @@ class QPushButton;
 
 class TfmResult : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfmResult(QWidget* parent = nullptr);
 
     // Replaces the text by these lines.

@@ -37,8 +37,7 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-int WindowPerson::messageDlg(const QString& text, DlgType type, unsigned buttons,
-                             int helpContext) {
+int WindowPerson::messageDlg(const QString& text, DlgType type, unsigned buttons, int helpContext) {
     return messageDlgPos(text, type, buttons, helpContext, -1, -1);
 }
 
@@ -66,7 +65,9 @@ QString WindowPerson::chooseSaveFile(const QString& caption, const QString& dire
     return f.isEmpty() ? QString() : programPath(f);
 }
 
-void WindowPerson::processEvents() { QCoreApplication::processEvents(); }
+void WindowPerson::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 bool WindowPerson::connectDialog(ConnectionDialogModel& model) {
     TfmConnectOn dialog(model, owner_);

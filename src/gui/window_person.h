@@ -13,7 +13,7 @@ class QWidget;
 namespace zep {
 
 class WindowPerson : public Person {
-public:
+  public:
     // `owner` (may be null) parents the file choosers and the result window.
     explicit WindowPerson(QWidget* owner = nullptr) : owner_(owner) {}
 
@@ -29,7 +29,7 @@ public:
     // The dialog "Connect" (TfmConnectOn), modally; true when it logged on.
     bool connectDialog(ConnectionDialogModel& model) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 

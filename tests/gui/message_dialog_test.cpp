@@ -3,6 +3,8 @@
 // screen width.
 #include "gui/message_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,9 +13,6 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 using namespace zep;
@@ -28,7 +27,9 @@ QStringList buttonNames(const MessageDialog& box) {
     return out;
 }
 
-int screenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
+int screenWidth() {
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
 
 // Runs the box modally; `act` gets the shown box once the event loop runs.
 int runModal(const QString& text, unsigned buttons, std::function<void(MessageDialog*)> act) {
@@ -44,10 +45,9 @@ int runModal(const QString& text, unsigned buttons, std::function<void(MessageDi
 
 TEST(MessageDialog, ButtonsStandInTheirFixedOrderWithTheirCaptions) {
     MessageDialog all("x", DlgType::Confirmation, 0x3FF, 0);
-    EXPECT_EQ(buttonNames(all),
-              QStringList({"Yes=&Da", "No=&Ne", "OK=&OK", "Cancel=&Prekliči", "Abort=Pre&kini",
-                           "Retry=Po&novi", "Ignore=Prez&ri", "All=&Vse", "Help=Po&moč",
-                           "Popravi=&Popravi"}));
+    EXPECT_EQ(buttonNames(all), QStringList({"Yes=&Da", "No=&Ne", "OK=&OK", "Cancel=&Prekliči",
+                                             "Abort=Pre&kini", "Retry=Po&novi", "Ignore=Prez&ri",
+                                             "All=&Vse", "Help=Po&moč", "Popravi=&Popravi"}));
     // The set decides which buttons exist, never their order.
     MessageDialog some("x", DlgType::Warning, mbPopravi | mbIgnore | mbNo, 0);
     EXPECT_EQ(buttonNames(some), QStringList({"No=&Ne", "Ignore=Prez&ri", "Popravi=&Popravi"}));
@@ -93,7 +93,7 @@ TEST(MessageDialog, ClickEnterAndEscapeGiveTheButtonsResults) {
     }
     // Every button answers its own number; Popravi answers like Retry.
     const std::pair<DlgButton, int> clicks[] = {
-        {mbYes, 6}, {mbNo, 7},     {mbOK, 1},     {mbCancel, 2},  {mbAbort, 3},
+        {mbYes, 6},   {mbNo, 7},     {mbOK, 1},   {mbCancel, 2},  {mbAbort, 3},
         {mbRetry, 4}, {mbIgnore, 5}, {mbAll, 12}, {mbPopravi, 4},
     };
     for (auto [bit, result] : clicks) {
@@ -145,8 +145,8 @@ TEST(MessageDialog, FrameTitleIconAndPosition) {
     EXPECT_EQ(box.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(box.isModal());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(box.pos(), QPoint((screen.width() - box.width()) / 2,
-                                (screen.height() - box.height()) / 2));
+    EXPECT_EQ(box.pos(),
+              QPoint((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2));
     MessageDialog placed("Sporočilo", DlgType::Information, mbOK, 0, 10, 20);
     EXPECT_EQ(placed.pos(), QPoint(10, 20));
 }
@@ -156,7 +156,8 @@ TEST(MessageDialog, LayoutFollowsDialogUnitsOfTheFont) {
         QFont font("DejaVu Sans", pt);
         const MessageLayout l = computeMessageLayout(font, "Kratko", true, 2, 1000);
         QFontMetrics fm(font);
-        const int w = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+        const int w =
+            fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
         const int h = fm.height();
         ASSERT_EQ(l.charWidth, w);
         ASSERT_EQ(l.charHeight, h);
@@ -180,9 +181,8 @@ TEST(MessageDialog, LayoutFollowsDialogUnitsOfTheFont) {
                   QSize(std::max(l.iconTextSize.width(), l.buttonsWidth) + 2 * l.hMargin,
                         l.iconTextSize.height() + l.buttonHeight + l.vSpacing + 2 * l.vMargin));
         EXPECT_EQ(l.textPos, QPoint(32 + l.hSpacing + l.hMargin, l.vMargin));
-        EXPECT_EQ(l.firstButtonPos,
-                  QPoint((l.clientSize.width() - l.buttonsWidth) / 2,
-                         l.iconTextSize.height() + l.vMargin + l.vSpacing));
+        EXPECT_EQ(l.firstButtonPos, QPoint((l.clientSize.width() - l.buttonsWidth) / 2,
+                                           l.iconTextSize.height() + l.vMargin + l.vSpacing));
     }
     // Without an icon the message starts at the margin.
     const MessageLayout c = computeMessageLayout(QFont("DejaVu Sans", 9), "Kratko", false, 1, 1000);

@@ -2,14 +2,13 @@
 // read-only with both scroll bars, and "Izhod" closes it.
 #include "gui/result_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 
 TEST(ResultWindow, ShowsTheLinesReadOnlyAndIzhodClosesIt) {
@@ -47,7 +46,9 @@ TEST(ResultWindow, LoadsAWindows1250FileAndKeepsTheTextWhenItCannot) {
     const QString path = dir.filePath("KG000SS0.rez");
     {
         std::ofstream f(path.toStdString(), std::ios::binary);
-        f << "NOVO: \x8a" "ifra\r\nPOPR: \x9e" "aba\r\n";
+        f << "NOVO: \x8a"
+             "ifra\r\nPOPR: \x9e"
+             "aba\r\n";
     }
     TfmResult w;
     ASSERT_TRUE(w.loadFromFile(path));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
-
 #include <cstdio>
 #include <functional>
 
