@@ -900,11 +900,17 @@ void TXBase::UpdateMemoData(int n, std::string_view text) {
         errorOn(MemoFileName(filename_), 54, recno_);
         return;
     }
-    // Never below block 1 (the header) nor inside memo text already written, even when
-    // another writer left NextBlock behind.
+    // The first free block is where the memo file ends; in a sound file NextBlock says
+    // the same. When a stale or damaged header says otherwise, the end of the file is the
+    // safe choice: below it the text would overwrite other memos, far past it the write
+    // would make a huge file out of a few bad header bytes.
     long long size = memo_->size();
-    std::uint64_t used = size > 0 ? (static_cast<std::uint64_t>(size) + MemoBlockSize - 1) / MemoBlockSize : 1;
-    std::uint64_t next = std::max<std::uint64_t>({le32(memoHeader_.data()), 1, used});
+    if (size < 0) {
+        errorOn(memoName_, 54, recno_);
+        return;
+    }
+    std::uint64_t next = std::max<std::uint64_t>(
+        1, (static_cast<std::uint64_t>(size) + MemoBlockSize - 1) / MemoBlockSize);
     std::string data(text);
     data += static_cast<char>(kMemoEnd);
     data += static_cast<char>(kMemoEnd);

@@ -249,7 +249,8 @@ public:
     // 0x8D read as 0x0D. A block below 1 gives empty text; no memo file or a failing
     // read gives error 16.
     std::string GetMemoData(long long block);
-    // Writes the text and 0x1A 0x1A at the memo file's first free block, puts the block
+    // Writes the text and 0x1A 0x1A at the memo file's first free block (where the memo
+    // file ends, which is NextBlock in a sound file), puts the block
     // number into field n (right-justified) and advances and writes back NextBlock.
     // Error 11 for a bad field number; 54 (naming the memo file) when there is no memo
     // file or a write fails, and then the field keeps its old value.

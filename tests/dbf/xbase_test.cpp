@@ -569,6 +569,22 @@ TEST_F(XBaseTest, MemoNeverOverwritesTextThatAStaleHeaderForgot) {
     EXPECT_EQ(t.GetMemoData(t.GetFieldInt("TXT")), "second");
 }
 
+TEST_F(XBaseTest, MemoHeaderPointingFarPastTheEndIsNotFollowed) {
+    createAndOpen({"TXT=M"});
+    appendValues({});
+    t.Close();
+    std::string memo = fs.contents("T.DBT");
+    memo.replace(0, 4, le32(0xFFFFFFF0LL));  // damaged: about two terabytes on
+    fs.setContents("T.DBT", memo);
+    t.Open();
+    t.UpdateMemoData(1, "text");
+    t.Post();
+    EXPECT_EQ(t.GetFieldInt("TXT"), 1);
+    EXPECT_EQ(t.GetMemoData(1), "text");
+    EXPECT_EQ(fs.contents("T.DBT").size(), 512u + 6u);
+    EXPECT_EQ(fs.contents("T.DBT").substr(0, 4), le32(2));
+}
+
 // ----- header date --------------------------------------------------------------
 
 TEST_F(XBaseTest, LastUpdatedIsStampedOnlyAfterAWrite) {
