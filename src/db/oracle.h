@@ -220,8 +220,8 @@ public:
     // Moves to the following row; after the last one Eof() becomes true.
     void Next();
     // The column of the current row by name, without regard to case; a name that is not
-    // in the select list raises "ORA-00904: NAME: invalid identifier"; reading with no
-    // current row raises as well.
+    // in the select list raises "ORA-00904: "NAME": invalid identifier". With no current
+    // row (Eof) every field reads as NULL.
     TOracleField FieldByName(const QString& name) const;
     int FieldCount() const;
     QString FieldName(int i) const;

@@ -13,6 +13,9 @@ public:
     // An error of the component layer without a number (for example "Variable X not
     // declared"): the message is the text as given and code() is 0.
     explicit EOracleError(const QString& text);
+    // The cause with a context in front ("script.sql, line 3: ORA-00942: ..."); the code
+    // stays the cause's.
+    EOracleError(const QString& context, const EOracleError& cause);
 
     // The whole message as the program shows it (what() holds the same in UTF-8).
     QString message() const { return message_; }

@@ -1,0 +1,162 @@
+#include "db/oracle_values.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace zep {
+
+QString numberText(qint64 v) { return QString::number(v); }
+
+QString numberText(double v, bool leadingZero) {
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    if (std::isinf(v)) return v > 0 ? QStringLiteral("~") : QStringLiteral("-~");
+    if (v == 0) return QStringLiteral("0");
+    // The shortest text that reads back as the same double, then written out without
+    // an exponent.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    bool neg = false;
+    if (s[0] == '-') {
+        neg = true;
+        s.erase(0, 1);
+    }
+    const size_t e = s.find('e');
+    int exp = std::stoi(s.substr(e + 1));
+    std::string digits;
+    for (size_t k = 0; k < e; ++k)
+        if (s[k] != '.') digits += s[k];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // value = 0.d1d2d3... * 10^(exp+1)
+    const int point = exp + 1;  // digits before the decimal point
+    std::string out;
+    if (point <= 0) {
+        out = (leadingZero ? "0." : ".") + std::string(-point, '0') + digits;
+    } else if (point >= static_cast<int>(digits.size())) {
+        out = digits + std::string(point - digits.size(), '0');
+    } else {
+        out = digits.substr(0, point) + "." + digits.substr(point);
+    }
+    if (neg) out = "-" + out;
+    return QString::fromLatin1(out.c_str());
+}
+
+bool parseNumber(const QString& text, QVariant* out) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    int i = 0;
+    const int n = t.size();
+    if (t[i] == u'+' || t[i] == u'-') ++i;
+    int digits = 0;
+    bool dot = false;
+    while (i < n && (t[i].isDigit() || (t[i] == u'.' && !dot))) {
+        if (t[i] == u'.') {
+            dot = true;
+        } else {
+            ++digits;
+        }
+        ++i;
+    }
+    if (digits == 0) return false;
+    bool exponent = false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        exponent = true;
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (i >= n || !t[i].isDigit()) return false;
+        while (i < n && t[i].isDigit()) ++i;
+    }
+    if (i != n) return false;
+    if (!dot && !exponent) {
+        bool ok = false;
+        const qlonglong v = t.toLongLong(&ok);
+        if (ok) {
+            *out = v;
+            return true;
+        }
+    }
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return false;
+    if (d == std::floor(d) && std::fabs(d) < 9.0e15) {
+        *out = static_cast<qlonglong>(d);
+    } else {
+        *out = d;
+    }
+    return true;
+}
+
+QByteArray encodeDate(const QDateTime& dtIn) {
+    const QDateTime dt = dtIn.timeSpec() == Qt::LocalTime ? dtIn : dtIn.toLocalTime();
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                  t.second());
+    return QByteArray(buf, 14);
+}
+
+bool isEncodedDate(const char* p, int n) {
+    if (n != 14) return false;
+    for (int k = 0; k < 14; ++k)
+        if (p[k] < '0' || p[k] > '9') return false;
+    return true;
+}
+
+QDateTime decodeDate(const char* p, int n) {
+    if (!isEncodedDate(p, n)) return QDateTime();
+    auto num = [&](int from, int len) {
+        int v = 0;
+        for (int k = from; k < from + len; ++k) v = v * 10 + (p[k] - '0');
+        return v;
+    };
+    return QDateTime(QDate(num(0, 4), num(4, 2), num(6, 2)), QTime(num(8, 2), num(10, 2), num(12, 2)));
+}
+
+QString dateText(const QDateTime& dt) {
+    if (!dt.isValid()) return QString();
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return QStringLiteral("%1.%2.%3 %4:%5:%6")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'));
+}
+
+QDateTime parseDateText(const QString& text) {
+    const QString s = text.trimmed();
+    int nums[6] = {0, 0, 0, 0, 0, 0};
+    int count = 0;
+    int i = 0;
+    const int n = s.size();
+    static const char seps[] = {'.', '.', ' ', ':', ':'};
+    while (count < 6) {
+        int v = 0, len = 0;
+        while (i < n && s[i].isDigit() && len < 4) {
+            v = v * 10 + s[i].digitValue();
+            ++i;
+            ++len;
+        }
+        if (len == 0) return QDateTime();
+        if (count != 2 && len > 2) return QDateTime();
+        nums[count++] = v;
+        if (i == n) break;
+        if (count >= 6) return QDateTime();
+        if (s[i] != QLatin1Char(seps[count - 1])) return QDateTime();
+        ++i;
+        if (count == 3)
+            while (i < n && s[i] == u' ') ++i;
+    }
+    if (count != 3 && count != 5 && count != 6) return QDateTime();
+    const QDate d(nums[2], nums[1], nums[0]);
+    const QTime t(nums[3], nums[4], nums[5]);
+    if (!d.isValid() || !t.isValid()) return QDateTime();
+    return QDateTime(d, t);
+}
+
+}  // namespace zep
