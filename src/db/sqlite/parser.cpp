@@ -297,6 +297,10 @@ private:
 
     SelectItem selectItem() {
         SelectItem it;
+        if (acceptOp("*")) {
+            it.expr = make(Expr::Star);
+            return it;
+        }
         const size_t first = i_;
         it.expr = expression();
         const size_t last = i_;

@@ -694,6 +694,7 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
     h.run();
     // Translate an insert through the new trigger once, so a body that names an unknown
     // function fails now rather than at the first insert.
+    const QString firstColumn = t->columns.front().name;
     schemaChanged();
     sql::Insert probe;
     probe.table = tr.table;
@@ -702,7 +703,7 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
     st.kind = sql::Statement::Insert;
     st.insert = std::make_shared<sql::Insert>(probe);
     if (tr.onInsert || tr.onUpdate) {
-        st.insert->columns << t->columns.front().name;
+        st.insert->columns << firstColumn;
         auto nullExpr = std::make_shared<sql::Expr>();
         st.insert->values.push_back(nullExpr);
         sqlite::translate(st, *this);
