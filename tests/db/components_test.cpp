@@ -1,0 +1,411 @@
+// The components' calling orders and edge cases: logon, reading rows, changing rows with
+// variables of every type, blocks with out variables, CLOB handles, deleting the current
+// row, transactions, and preparing a statement once per text.
+#include <QDateTime>
+
+#include "db/fault_driver.h"
+#include "db_fixture.h"
+
+namespace zep::test {
+namespace {
+
+class Components : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        exec("create table KR031ORG (SIFRA031 NUMBER(10) primary key, CODE_031 VARCHAR2(10) not null,"
+             " DESC_031 VARCHAR2(60), POSTA031 NUMBER(10,2), DATOD031 DATE, STAT_031 CHAR(1))");
+        exec("insert into KR031ORG values (1, 'INT', 'Interna klinika', 1000.5, "
+             "to_date('05.01.2024 10:15:30','DD.MM.YYYY HH24:MI:SS'), '1')");
+        exec("insert into KR031ORG (SIFRA031, CODE_031) values (2, 'KIR')");
+        session->Commit();
+    }
+};
+
+TEST_F(Components, LogonChecksUserPasswordAndAlias) {
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* alias;
+        QString message;
+    };
+    const QString denied = "ORA-01017: invalid username/password; logon denied";
+    const Case cases[] = {
+        {"ZAMO", "WRONG", "TEST", denied},
+        {"NOBODY", "NOBODY", "TEST", denied},
+        {"ZAMO", "", "TEST", denied},
+        {"ZAMO", "ZAMO", "NIJE", "ORA-12154: TNS:could not resolve the connect identifier specified"},
+    };
+    for (const Case& c : cases) {
+        TOracleSession s(zep::makeEmbeddedDriver(root.path()));
+        s.setLogonUsername(c.user);
+        s.setLogonPassword(c.password);
+        s.setLogonDatabase(c.alias);
+        try {
+            s.setConnected(true);
+            ADD_FAILURE() << c.user << "/" << c.password << "@" << c.alias << " logged on";
+        } catch (const EOracleError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
+        }
+        EXPECT_FALSE(s.connected());
+    }
+    // Scripts upper-case passwords and users; aliases are matched without regard to case.
+    auto s = std::make_unique<TOracleSession>(zep::makeEmbeddedDriver(root.path()));
+    s->setLogonUsername("zamo");
+    s->setLogonPassword("zamo");
+    s->setLogonDatabase("test");
+    s->setConnected(true);
+    EXPECT_TRUE(s->connected());
+    s->setConnected(false);
+    EXPECT_FALSE(s->connected());
+    s->setConnected(true);
+    EXPECT_EQ(rows(*s, "select count(*) n from KR031ORG"), QStringList{"2"});
+}
+
+TEST_F(Components, QueryWithoutRowsIsEofAtOnceAndClosingTwiceDoesNothing) {
+    TOracleDataSet d(session.get());
+    d.sql() << "select * from KR031ORG" << "where CODE_031 = :koda";
+    d.DeclareVariable("koda", otString);
+    d.SetVariable("koda", "NIJE");
+    d.setActive(true);
+    EXPECT_TRUE(d.Eof());
+    d.setActive(false);
+    d.setActive(false);
+    EXPECT_FALSE(d.active());
+    d.SetVariable("KODA", "INT");
+    d.setActive(true);
+    ASSERT_FALSE(d.Eof());
+    EXPECT_EQ(d.FieldByName("desc_031").AsString(), "Interna klinika");
+    d.Next();
+    EXPECT_TRUE(d.Eof());
+}
+
+TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
+    TOracleDataSet d(session.get());
+    d.sql() << "select * from KR031ORG order by SIFRA031";
+    d.setActive(true);
+    EXPECT_EQ(d.FieldByName("SIFRA031").AsInteger(), 1);
+    EXPECT_EQ(d.FieldByName("posta031").AsString(), "1000.5");
+    EXPECT_DOUBLE_EQ(d.FieldByName("POSTA031").AsFloat(), 1000.5);
+    EXPECT_EQ(d.FieldByName("DATOD031").AsString(), "05.01.2024 10:15:30");
+    EXPECT_EQ(d.FieldByName("DATOD031").AsDateTime(), QDateTime(QDate(2024, 1, 5), QTime(10, 15, 30)));
+    d.Next();
+    // NULL reads as empty text and as 0.
+    for (const char* col : {"DESC_031", "POSTA031", "DATOD031", "STAT_031"}) {
+        EXPECT_TRUE(d.FieldByName(col).IsNull()) << col;
+        EXPECT_EQ(d.FieldByName(col).AsString(), "") << col;
+        EXPECT_EQ(d.FieldByName(col).AsInteger(), 0) << col;
+    }
+    EXPECT_FALSE(d.FieldByName("DATOD031").AsDateTime().isValid());
+    try {
+        d.FieldByName("NIJE");
+        ADD_FAILURE() << "an unknown field was found";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.code(), 904);
+    }
+}
+
+TEST_F(Components, NullBindsNullForEveryTypeCode) {
+    exec("create table T (I NUMBER(10), F NUMBER, S VARCHAR2(10), D DATE, C CLOB)");
+    const std::vector<std::pair<const char*, int>> vars = {{"I", otInteger}, {"F", otFloat}, {"S", otString},
+                                                           {"D", otDate}};
+    for (const QVariant& nothing : {QVariant(), QVariant(QString())}) {
+        TOracleQuery q(session.get());
+        q.sql() << "insert into T (I, F, S, D) values (:i, :f, :s, :d)";
+        for (const auto& [name, type] : vars) {
+            q.DeclareVariable(name, type);
+            q.SetVariable(name, nothing);
+        }
+        q.Execute();
+    }
+    EXPECT_EQ(rows("select count(*) from T where I is null and F is null and S is null and D is null"),
+              QStringList{"2"});
+}
+
+TEST_F(Components, VariablesConvertToTheirDeclaredType) {
+    exec("create table T (I NUMBER(10), F NUMBER(12,3), S VARCHAR2(30), D DATE)");
+    TOracleQuery q(session.get());
+    q.sql() << "insert into T values (:I, :F, :S, :D)";
+    q.DeclareVariable("I", otInteger);
+    q.DeclareVariable("F", otFloat);
+    q.DeclareVariable("S", otString);
+    q.DeclareVariable("D", otDate);
+    q.SetVariable("I", "42");
+    q.SetVariable("F", 2.5);
+    q.SetVariable("S", 7);
+    q.SetVariable("D", "05.01.2024 10:15:30");
+    q.Execute();
+    q.SetVariable("I", 43);
+    q.SetVariable("F", "1.25");
+    q.SetVariable("S", "tekst");
+    q.SetVariable("D", QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
+    q.Execute();
+    EXPECT_EQ(rows("select * from T order by I"),
+              (QStringList{"42|2.5|7|05.01.2024 10:15:30", "43|1.25|tekst|31.12.2023 23:59:59"}));
+    try {
+        q.SetVariable("I", "12,5");
+        ADD_FAILURE() << "a text that is not a number was accepted for an integer variable";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.code(), 1722);
+    }
+}
+
+TEST_F(Components, UndeclaredVariableIsReportedByName) {
+    TOracleQuery q(session.get());
+    q.sql() << "update KR031ORG set DESC_031 = :opis where SIFRA031 = 1";
+    q.DeclareVariable("opis", otString);
+    try {
+        q.SetVariable("sifra", 1);
+        ADD_FAILURE() << "an undeclared variable was set";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.message(), "Variable sifra not declared");
+        EXPECT_EQ(e.code(), 0);
+    }
+    q.DeleteVariables();
+    try {
+        q.Execute();
+        ADD_FAILURE() << "a statement ran with a variable that was never declared";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.message(), "ORA-01008: not all variables bound");
+    }
+    // A declared variable that the text does not use is harmless.
+    q.DeclareVariable("opis", otString);
+    q.DeclareVariable("odvec", otInteger);
+    q.SetVariable("OPIS", "Nova");
+    q.Execute();
+    EXPECT_EQ(q.RowsProcessed(), 1);
+}
+
+TEST_F(Components, BlockOpenedAsResultSetReturnsItsOutVariable) {
+    TOracleDataSet d(session.get());
+    d.sql() << "begin :naslednji:=zamo.getSequence('KR031ORG'); end;";
+    d.DeclareVariable("naslednji", otInteger);
+    d.setActive(true);
+    EXPECT_TRUE(d.Eof());
+    const qlonglong first = d.GetVariable("naslednji").toLongLong();
+    d.setActive(false);
+    d.setActive(true);
+    const qlonglong second = d.GetVariable("NASLEDNJI").toLongLong();
+    d.setActive(false);
+    EXPECT_EQ(first, 3);  // the table holds 1 and 2
+    EXPECT_EQ(second, 4);
+    EXPECT_EQ(d.assignedVariables(), QStringList{"NASLEDNJI"});
+}
+
+TEST_F(Components, DdlRunsThroughExecute) {
+    exec("create or replace trigger BTKR031ORG before insert or update on KR031ORG for each row\n"
+         "begin :new.DESC_031 := 'sprožilec'; end;");
+    TOracleQuery q(session.get());
+    q.sql() << "alter trigger BTKR031ORG DISABLE";
+    q.Execute();
+    exec("insert into KR031ORG (SIFRA031, CODE_031, DESC_031) values (3, 'NEV', 'ročno')");
+    q.sql().clear();
+    q.sql() << "alter trigger BTKR031ORG ENABLE";
+    q.Execute();
+    exec("insert into KR031ORG (SIFRA031, CODE_031, DESC_031) values (4, 'ORL', 'ročno')");
+    EXPECT_EQ(rows("select DESC_031 from KR031ORG where SIFRA031 >= 3 order by 1"), (QStringList{"ročno", "sprožilec"}));
+}
+
+TEST_F(Components, NothingIsCommittedUntilCommit) {
+    auto other = logon("ZAMO");
+    exec("update KR031ORG set DESC_031 = 'spremenjeno' where SIFRA031 = 1");
+    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"), QStringList{"Interna klinika"});
+    session->Rollback();
+    EXPECT_EQ(value("select DESC_031 from KR031ORG where SIFRA031 = 1"), "Interna klinika");
+    exec("update KR031ORG set DESC_031 = 'spremenjeno' where SIFRA031 = 1");
+    session->Commit();
+    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"), QStringList{"spremenjeno"});
+    // Disconnecting rolls back what was not committed.
+    exec("delete from KR031ORG");
+    session->setConnected(false);
+    session->setConnected(true);
+    EXPECT_EQ(value("select count(*) from KR031ORG"), "2");
+}
+
+TEST_F(Components, FailedStatementKeepsEarlierWorkOfTheTransaction) {
+    TOracleQuery ins(session.get());
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031) values (:s, :c)";
+    ins.DeclareVariable("s", otInteger);
+    ins.DeclareVariable("c", otString);
+    ins.SetVariable("s", 10);
+    ins.SetVariable("c", "A");
+    ins.Execute();
+    ins.SetVariable("s", 1);  // duplicate key
+    EXPECT_THROW(ins.Execute(), EOracleError);
+    ins.SetVariable("s", 11);
+    ins.Execute();
+    session->Commit();
+    EXPECT_EQ(rows("select SIFRA031 from KR031ORG where SIFRA031 >= 10 order by 1"), (QStringList{"10", "11"}));
+}
+
+TEST_F(Components, ClobIsWrittenThroughTheLocatorOfTheReturningClause) {
+    exec("create table I_XML_X03 (SIFRAX03 NUMBER(10) primary key, XML__003 CLOB, STAT_X03 CHAR(1))");
+    TOracleQuery q(session.get());
+    q.sql() << "insert into I_XML_X03 (SIFRAX03, XML__003, STAT_X03) values (:SIFRAX03, empty_clob(), '1')"
+            << "returning XML__003 into :XML__003";
+    q.DeclareVariable("SIFRAX03", otInteger);
+    q.DeclareVariable("XML__003", otCLOB);
+    QString big;
+    for (int i = 0; i < 5000; ++i) big += QStringLiteral("<v n=\"%1\">čšž</v>").arg(i);
+    for (int key : {1, 2}) {
+        TLOBLocator lob(session.get(), otCLOB);
+        q.SetVariable("SIFRAX03", key);
+        q.SetComplexVariable("XML__003", &lob);
+        q.Execute();
+        lob.Write(big, key == 1 ? big.size() : 10);
+        session->Commit();
+    }
+    EXPECT_EQ(value("select XML__003 from I_XML_X03 where SIFRAX03 = 1"), big);
+    EXPECT_EQ(value("select XML__003 from I_XML_X03 where SIFRAX03 = 2"), big.left(10));
+
+    TLOBLocator unused(session.get(), otCLOB);
+    try {
+        unused.Write("x", 1);
+        ADD_FAILURE() << "a locator no statement filled was written";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.code(), 22275);
+    }
+    // An update with returning points the locator at the updated row.
+    TOracleQuery up(session.get());
+    up.sql() << "update I_XML_X03 set XML__003=empty_clob() where SIFRAX03=:k returning XML__003 INTO :XML__003 ";
+    up.DeclareVariable("k", otInteger);
+    up.DeclareVariable("XML__003", otCLOB);
+    up.SetVariable("k", 2);
+    TLOBLocator lob(session.get(), otCLOB);
+    up.SetComplexVariable("XML__003", &lob);
+    up.Execute();
+    EXPECT_EQ(value("select nvl(length(XML__003), 0) from I_XML_X03 where SIFRAX03 = 2"), "0");
+    lob.Write("<novo/>", 7);
+    session->Commit();
+    EXPECT_EQ(value("select XML__003 from I_XML_X03 where SIFRAX03 = 2"), "<novo/>");
+}
+
+TEST_F(Components, DeleteRemovesTheCurrentRowOfAForUpdateQuery) {
+    for (int i = 3; i <= 6; ++i)
+        exec(QStringLiteral("insert into KR031ORG (SIFRA031, CODE_031) values (%1, 'K%1')").arg(i));
+    session->Commit();
+    TOracleDataSet d(session.get());
+    d.sql() << "select o.rowid, o.SIFRA031 from KR031ORG o where SIFRA031 > 1 order by SIFRA031 for update";
+    d.setActive(true);
+    QStringList seen;
+    while (!d.Eof()) {
+        const qlonglong s = d.FieldByName("SIFRA031").AsInteger();
+        seen << QString::number(s);
+        if (s % 2 == 0) {
+            d.Delete();  // and stands on the next row
+        } else {
+            d.Next();
+        }
+    }
+    d.setActive(false);
+    EXPECT_EQ(seen, (QStringList{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(rows("select SIFRA031 from KR031ORG order by 1"), (QStringList{"1", "3", "5"}));
+    session->Rollback();
+    EXPECT_EQ(value("select count(*) from KR031ORG"), "6");
+}
+
+// A driver that counts how often statements are prepared.
+class CountingDriver : public zep::Driver {
+public:
+    explicit CountingDriver(std::shared_ptr<zep::Driver> inner) : inner_(std::move(inner)) {}
+    int prepares = 0;
+    std::unique_ptr<zep::Connection> connect(const QString& u, const QString& p, const QString& d) override {
+        return std::make_unique<Conn>(this, inner_->connect(u, p, d));
+    }
+
+private:
+    struct Conn : zep::Connection {
+        Conn(CountingDriver* d, std::unique_ptr<zep::Connection> c) : d_(d), c_(std::move(c)) {}
+        QString user() const override { return c_->user(); }
+        std::unique_ptr<zep::Statement> prepare(const QString& sql) override {
+            ++d_->prepares;
+            return c_->prepare(sql);
+        }
+        void commit() override { c_->commit(); }
+        void rollback() override { c_->rollback(); }
+        void writeLob(const zep::LobRef& l, const QString& t) override { c_->writeLob(l, t); }
+        CountingDriver* d_;
+        std::unique_ptr<zep::Connection> c_;
+    };
+    std::shared_ptr<zep::Driver> inner_;
+};
+
+TEST_F(Components, StatementIsPreparedOncePerText) {
+    auto counting = std::make_shared<CountingDriver>(zep::makeEmbeddedDriver(root.path()));
+    auto s = logon("ZAMO", "ZAMO", counting);
+    TOracleQuery ins(s.get());
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)" << "values (:s, :c)";
+    ins.DeclareVariable("s", otInteger);
+    ins.DeclareVariable("c", otString);
+    TOracleDataSet look(s.get());
+    look.sql() << "select CODE_031 from KR031ORG where SIFRA031 = :s";
+    look.DeclareVariable("s", otInteger);
+    for (int i = 100; i < 150; ++i) {
+        ins.SetVariable("s", i);
+        ins.SetVariable("c", QString::number(i));
+        ins.Execute();
+        s->Commit();
+        look.setActive(false);
+        look.SetVariable("s", i);
+        look.setActive(true);
+        EXPECT_EQ(look.FieldByName("CODE_031").AsString(), QString::number(i));
+    }
+    EXPECT_EQ(counting->prepares, 2);
+    // Setting the same text anew is no change; another text is.
+    ins.sql().clear();
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)" << "values (:s, :c)";
+    ins.SetVariable("s", 150);
+    ins.Execute();
+    EXPECT_EQ(counting->prepares, 2);
+    look.setActive(false);
+    look.sql().clear();
+    look.sql() << "select DESC_031 from KR031ORG where SIFRA031 = :s";
+    look.setActive(true);
+    EXPECT_EQ(counting->prepares, 3);
+    // A new connection prepares again.
+    look.setActive(false);
+    s->setConnected(false);
+    s->setConnected(true);
+    look.setActive(true);
+    EXPECT_EQ(counting->prepares, 4);
+}
+
+TEST_F(Components, StatementsOutliveTheirConnection) {
+    TOracleDataSet d(session.get());
+    d.sql() << "select * from KR031ORG";
+    d.setActive(true);
+    session->setConnected(false);
+    EXPECT_THROW(d.Next(), EOracleError);
+    d.setActive(false);
+    try {
+        d.setActive(true);
+        ADD_FAILURE() << "a query ran without a connection";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.code(), 3114);
+    }
+    session->setConnected(true);
+    d.setActive(true);
+    EXPECT_FALSE(d.Eof());
+}
+
+TEST_F(Components, ResultSetCreatedAtRunTimeGetsItsSession) {
+    TOracleDataSet d;
+    d.setSession(session.get());
+    EXPECT_EQ(d.session(), session.get());
+    d.sql() << "select count(*) vseh from KR031ORG";
+    d.setActive(true);
+    EXPECT_EQ(d.FieldByName("VSEH").AsInteger(), 2);
+}
+
+TEST_F(Components, ExecuteOfAQueryRunsIt) {
+    TOracleQuery q(session.get());
+    q.sql() << "select * from olva_util.olva_zep";
+    q.Execute();
+    q.sql().clear();
+    q.sql() << "select * from NIJE";
+    EXPECT_THROW(q.Execute(), EOracleError);
+}
+
+}  // namespace
+}  // namespace zep::test
