@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     std::string file = (dir / "BENCH.DBF").string();
 
     TXBase t;
-    if (!t.DBFCreate(file, {"SIFRA000=N10", "NAZIV=C40", "OPIS=C60", "DATUM=D", "CENA=N12,2", "KOLICINA=N8",
-                            "AKTIVEN=L", "SKUPINA=C10", "KODA=C15", "POPRAVI=C1"})) {
+    if (!t.DBFCreate(file, {"SIFRA000=N10", "NAZIV=C40", "OPIS=C60", "DATUM=D", "CENA=N12,2",
+                            "KOLICINA=N8", "AKTIVEN=L", "SKUPINA=C10", "KODA=C15", "POPRAVI=C1"})) {
         std::fprintf(stderr, "cannot create %s\n", file.c_str());
         return 1;
     }
@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
         t.AppendBlank();
         t.UpdFieldInt("SIFRA000", i);
         t.PutFieldByName("NAZIV", "Naziv \xE8\x9A\x9E " + std::to_string(i));
-        t.PutFieldByName("OPIS", "Opis zapisa, ki ga prena\x9A" "amo med namestitvami");
+        t.PutFieldByName("OPIS",
+                         "Opis zapisa, ki ga prena\x9A"
+                         "amo med namestitvami");
         t.UpdFieldDat("DATUM", "03.07.2023 12:34:56");
         t.UpdFieldNum("CENA", static_cast<double>(i) / 4.0);
         t.UpdFieldInt("KOLICINA", i % 1000);
@@ -64,9 +66,11 @@ int main(int argc, char** argv) {
     double writeSeconds = seconds(start);
     long writeKb = peakKb();
     auto bytes = std::filesystem::file_size(file);
-    std::printf("append: %.2f s, %.0f records/s, file %.1f MB, peak memory %ld KB after a tenth, %ld KB at the end\n",
-                writeSeconds, static_cast<double>(records) / writeSeconds, static_cast<double>(bytes) / 1e6, tenthKb,
-                writeKb);
+    std::printf(
+        "append: %.2f s, %.0f records/s, file %.1f MB, peak memory %ld KB after a tenth, %ld KB at "
+        "the end\n",
+        writeSeconds, static_cast<double>(records) / writeSeconds, static_cast<double>(bytes) / 1e6,
+        tenthKb, writeKb);
 
     t.Open();
     long long checksum = 0, seen = 0;
@@ -87,8 +91,10 @@ int main(int argc, char** argv) {
     }
     double readSeconds = seconds(start);
     t.Close();
-    std::printf("read by name: %.2f s, %.0f records/s, peak memory %ld KB after a tenth, %ld KB at the end\n",
-                readSeconds, static_cast<double>(seen) / readSeconds, tenthKb, peakKb());
+    std::printf(
+        "read by name: %.2f s, %.0f records/s, peak memory %ld KB after a tenth, %ld KB at the "
+        "end\n",
+        readSeconds, static_cast<double>(seen) / readSeconds, tenthKb, peakKb());
     std::printf("records read %lld (checksum %lld)\n", seen, checksum);
     std::filesystem::remove(file);
     if (argc <= 2) std::filesystem::remove(dir);

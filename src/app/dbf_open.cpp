@@ -20,8 +20,8 @@ void closeQuietly(zep::Person& person, TXBase& taDBF) {
 
 }  // namespace
 
-bool odpriDBF(zep::Person& person, const QString& currSaveDir, TXBase& taDBF, const QString& tableName,
-              const QString& searchField) {
+bool odpriDBF(zep::Person& person, const QString& currSaveDir, TXBase& taDBF,
+              const QString& tableName, const QString& searchField) {
     closeQuietly(person, taDBF);
     try {
         taDBF.setFilename((currSaveDir + "\\" + tableName).toStdString());

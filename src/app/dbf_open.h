@@ -2,7 +2,6 @@
 // The two routines through which the transfers open and create table files. Both
 // report a failure to the person (a message box) and by their result; neither throws.
 #include <QString>
-
 #include <vector>
 
 #include "app/person.h"
@@ -13,8 +12,8 @@
 // + tableName and returns false when it cannot be opened. A non-empty searchField becomes
 // the table's SearchField; when the table has no such field, shows "NE MOREM KREIRATI
 // indeksa: " + tableName + " (" + searchField + ")" and returns false.
-bool odpriDBF(zep::Person& person, const QString& currSaveDir, TXBase& taDBF, const QString& tableName,
-              const QString& searchField);
+bool odpriDBF(zep::Person& person, const QString& currSaveDir, TXBase& taDBF,
+              const QString& tableName, const QString& searchField);
 
 // Creates the table file `path` (".DBF" added when the name has no extension) with the
 // first `count` fields, each "polje=tip dolzina" (decimals are not passed, so every

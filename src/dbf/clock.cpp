@@ -4,7 +4,7 @@ namespace zep {
 namespace {
 
 class RealClock final : public Clock {
-public:
+  public:
     std::tm now() const override {
         std::time_t t = std::time(nullptr);
         std::tm out{};

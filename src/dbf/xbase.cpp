@@ -15,38 +15,66 @@ constexpr unsigned char kSoftBreak = 0x8D;
 
 const char* errorText(int code) {
     switch (code) {
-        case 0: return "DBF FILE ALREADY OPEN ! ";
-        case 1: return "File Open : SetFileName not allowed ";
-        case 2: return "FillHeaderInfo  : SIZE   Read Field  # ";
-        case 3: return "ReadARecord     : OUT OF RANGE   Rec # ";
-        case 4: return "WriteARecord    : OUT OF RANGE   Rec # ";
-        case 6: return "GetFieldName    : Bad FIELD number   # ";
-        case 7: return "GetFieldType    : Bad FIELD number   # ";
-        case 8: return "GetFieldSize    : Bad FIELD number   # ";
-        case 9: return "GetFieldDecimal : Bad FIELD number   # ";
-        case 10: return "Information for Debugging ! Field not found ";
-        case 11: return "UpdateMEMOData  : Bad FIELD number   # ";
-        case 12: return "GetFieldByNumber: Bad FIELD number   # ";
-        case 13: return "GetFieldByName  : FIELD NOT Found ";
-        case 14: return "UpdateFieldData : Bad FIELD number   # ";
-        case 16: return "GetMEMOData     : READ FILE    field # ";
-        case 17: return "PutFieldByName  : FIELD NOT Found ";
-        case 20: return "DBF FILE CLOSED : New Close Impossible ! ";
-        case 21: return "DECIMAL POINT OUT OF GOOD POSITION  field # ";
-        case 50: return "DBase3 FILE NOT OPEN ";
-        case 51: return "FillHeaderInfo  : HEADER Read Fail   # ";
-        case 52: return "FillHeaderInfo  : BUFF   Read Field  # ";
-        case 53: return "ReadARecord     : READBUFFER  Record # ";
-        case 54: return "WriteARecord    : WRITE ERROR Record # ";
-        case 55: return "AppendBlank     : WRITE ERROR Record # ";
-        case 60: return "DBF FILE NOT EXISTING ; OPEN impossible ";
-        default: return "UNKNOWN ERROR ??  # ";
+        case 0:
+            return "DBF FILE ALREADY OPEN ! ";
+        case 1:
+            return "File Open : SetFileName not allowed ";
+        case 2:
+            return "FillHeaderInfo  : SIZE   Read Field  # ";
+        case 3:
+            return "ReadARecord     : OUT OF RANGE   Rec # ";
+        case 4:
+            return "WriteARecord    : OUT OF RANGE   Rec # ";
+        case 6:
+            return "GetFieldName    : Bad FIELD number   # ";
+        case 7:
+            return "GetFieldType    : Bad FIELD number   # ";
+        case 8:
+            return "GetFieldSize    : Bad FIELD number   # ";
+        case 9:
+            return "GetFieldDecimal : Bad FIELD number   # ";
+        case 10:
+            return "Information for Debugging ! Field not found ";
+        case 11:
+            return "UpdateMEMOData  : Bad FIELD number   # ";
+        case 12:
+            return "GetFieldByNumber: Bad FIELD number   # ";
+        case 13:
+            return "GetFieldByName  : FIELD NOT Found ";
+        case 14:
+            return "UpdateFieldData : Bad FIELD number   # ";
+        case 16:
+            return "GetMEMOData     : READ FILE    field # ";
+        case 17:
+            return "PutFieldByName  : FIELD NOT Found ";
+        case 20:
+            return "DBF FILE CLOSED : New Close Impossible ! ";
+        case 21:
+            return "DECIMAL POINT OUT OF GOOD POSITION  field # ";
+        case 50:
+            return "DBase3 FILE NOT OPEN ";
+        case 51:
+            return "FillHeaderInfo  : HEADER Read Fail   # ";
+        case 52:
+            return "FillHeaderInfo  : BUFF   Read Field  # ";
+        case 53:
+            return "ReadARecord     : READBUFFER  Record # ";
+        case 54:
+            return "WriteARecord    : WRITE ERROR Record # ";
+        case 55:
+            return "AppendBlank     : WRITE ERROR Record # ";
+        case 60:
+            return "DBF FILE NOT EXISTING ; OPEN impossible ";
+        default:
+            return "UNKNOWN ERROR ??  # ";
     }
 }
 
 // Codes that stop the caller even with DebugErr off: everything from 50 up, and a memo
 // that cannot be read (an empty text in its place would travel on as if it were data).
-bool throws(int code) { return code >= 50 || code == 16; }
+bool throws(int code) {
+    return code >= 50 || code == 16;
+}
 
 std::string composeMessage(int code, long long number, const std::string& file) {
     std::string text = errorText(code);
@@ -59,7 +87,9 @@ std::string composeMessage(int code, long long number, const std::string& file) 
     return msg;
 }
 
-std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t le32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -72,9 +102,13 @@ void put32(unsigned char* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
 }
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool isBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 
 std::string_view trimRight(std::string_view s) {
     while (!s.empty() && isBlankOrControl(s.back())) s.remove_suffix(1);
@@ -206,10 +240,21 @@ FieldDef parseFieldLine(std::string_view line, int index) {
     f.width = std::clamp(f.width, 1, 255);
     if (f.decimals < 0) f.decimals = 0;
     switch (f.type) {
-        case 'C': f.decimals = 0; break;
-        case 'D': f.width = 8; f.decimals = 0; break;
-        case 'L': f.width = 1; f.decimals = 0; break;
-        case 'M': f.width = 10; f.decimals = 0; break;
+        case 'C':
+            f.decimals = 0;
+            break;
+        case 'D':
+            f.width = 8;
+            f.decimals = 0;
+            break;
+        case 'L':
+            f.width = 1;
+            f.decimals = 0;
+            break;
+        case 'M':
+            f.width = 10;
+            f.decimals = 0;
+            break;
         case 'N':
             f.width = std::min(f.width, 18);
             if (f.width < 3) f.decimals = 0;
@@ -250,7 +295,9 @@ TXBase::~TXBase() {
     }
 }
 
-void TXBase::error(int code, long long number) const { errorOn(filename_, code, number); }
+void TXBase::error(int code, long long number) const {
+    errorOn(filename_, code, number);
+}
 
 void TXBase::errorOn(const std::string& file, int code, long long number) const {
     std::string msg = composeMessage(code, number, file);
@@ -377,8 +424,9 @@ void TXBase::Open() {
         error(51, 32);
         return;
     }
-    auto needed = static_cast<unsigned long long>(headerLen) +
-                  static_cast<unsigned long long>(recordLen) * static_cast<unsigned long long>(recordCount);
+    auto needed =
+        static_cast<unsigned long long>(headerLen) +
+        static_cast<unsigned long long>(recordLen) * static_cast<unsigned long long>(recordCount);
     if (needed > static_cast<unsigned long long>(size)) {
         long long present = size > headerLen ? (size - headerLen) / recordLen : 0;
         error(53, present + 1);
@@ -475,11 +523,17 @@ void TXBase::DBFSetDateAMJ(unsigned char* amj) const {
     amj[2] = static_cast<unsigned char>(t.tm_mday);
 }
 
-void TXBase::stampDate() { DBFSetDateAMJ(&header_[1]); }
+void TXBase::stampDate() {
+    DBFSetDateAMJ(&header_[1]);
+}
 
-void TXBase::setHeaderCount(long long count) { put32(&header_[4], static_cast<std::uint32_t>(count)); }
+void TXBase::setHeaderCount(long long count) {
+    put32(&header_[4], static_cast<std::uint32_t>(count));
+}
 
-bool TXBase::writeHeader() { return dbf_->writeAt(0, header_.data(), header_.size()); }
+bool TXBase::writeHeader() {
+    return dbf_->writeAt(0, header_.data(), header_.size());
+}
 
 // ---------------------------------------------------------------------------------
 // Records and cursor
@@ -544,7 +598,9 @@ void TXBase::RefreshRecord() {
     readRecord(recno_);
 }
 
-bool TXBase::Deleted() const { return active_ && !record_.empty() && record_[0] == '*'; }
+bool TXBase::Deleted() const {
+    return active_ && !record_.empty() && record_[0] == '*';
+}
 
 void TXBase::setDeleted(bool deleted) {
     if (!active_ || record_.empty()) return;
@@ -627,12 +683,18 @@ TXBaseFieldType TXBase::GetFieldType(int n) const {
         return xbfUnknown;
     }
     switch (fields_[static_cast<std::size_t>(n - 1)].type) {
-        case 'C': return xbfChar;
-        case 'D': return xbfDate;
-        case 'N': return xbfNumber;
-        case 'L': return xbfLogic;
-        case 'M': return xbfMemo;
-        default: return xbfUnknown;
+        case 'C':
+            return xbfChar;
+        case 'D':
+            return xbfDate;
+        case 'N':
+            return xbfNumber;
+        case 'L':
+            return xbfLogic;
+        case 'M':
+            return xbfMemo;
+        default:
+            return xbfUnknown;
     }
 }
 
@@ -714,11 +776,16 @@ std::string TXBase::GetFieldDat(std::string_view name) const {
         return from < s.size() ? s.substr(from, len) : std::string();
     };
     std::string yyyy = part(0, 4), mm = part(4, 2), dd = part(6, 2);
-    char sep = dateSeparator_ == '/' || dateSeparator_ == '-' || dateSeparator_ == '.' ? dateSeparator_ : '/';
+    char sep = dateSeparator_ == '/' || dateSeparator_ == '-' || dateSeparator_ == '.'
+                   ? dateSeparator_
+                   : '/';
     switch (dateOrder(shortDateFormat_)) {
-        case 'M': return mm + sep + dd + sep + yyyy;
-        case 'Y': return yyyy + sep + mm + sep + dd;
-        default: return dd + sep + mm + sep + yyyy;
+        case 'M':
+            return mm + sep + dd + sep + yyyy;
+        case 'Y':
+            return yyyy + sep + mm + sep + dd;
+        default:
+            return dd + sep + mm + sep + yyyy;
     }
 }
 
@@ -782,9 +849,13 @@ void TXBase::UpdFieldNum(std::string_view name, double value) {
     putNumber(name, value, n > 0 ? fields_[static_cast<std::size_t>(n - 1)].decimals : 2, "0.00");
 }
 
-void TXBase::UpdFieldNum2D(std::string_view name, double value) { putNumber(name, value, 2, "0.00"); }
+void TXBase::UpdFieldNum2D(std::string_view name, double value) {
+    putNumber(name, value, 2, "0.00");
+}
 
-void TXBase::UpdFieldNum5D(std::string_view name, double value) { putNumber(name, value, 5, "0.00000"); }
+void TXBase::UpdFieldNum5D(std::string_view name, double value) {
+    putNumber(name, value, 5, "0.00000");
+}
 
 void TXBase::UpdFieldDat(std::string_view name, std::string_view dateText) {
     std::size_t first = 0;
@@ -808,9 +879,21 @@ void TXBase::UpdFieldDat(std::string_view name, std::string_view dateText) {
     }
     long long day, month, year;
     switch (dateOrder(shortDateFormat_)) {
-        case 'M': month = parts[0]; day = parts[1]; year = parts[2]; break;
-        case 'Y': year = parts[0]; month = parts[1]; day = parts[2]; break;
-        default: day = parts[0]; month = parts[1]; year = parts[2]; break;
+        case 'M':
+            month = parts[0];
+            day = parts[1];
+            year = parts[2];
+            break;
+        case 'Y':
+            year = parts[0];
+            month = parts[1];
+            day = parts[2];
+            break;
+        default:
+            day = parts[0];
+            month = parts[1];
+            year = parts[2];
+            break;
     }
     day = std::clamp<long long>(day, 1, 31);
     month = std::clamp<long long>(month, 1, 12);
@@ -842,8 +925,8 @@ long long TXBase::Seek(std::string_view key, bool fromStart) {
     int n = GetFieldNumberFromName(searchField_);
     while (recno_ >= 1 && recno_ <= recordCount_) {
         std::string_view value = n > 0 ? trimRight(std::string_view(record_).substr(
-                                                       static_cast<std::size_t>(fields_[n - 1].pos - 1),
-                                                       static_cast<std::size_t>(fields_[n - 1].width)))
+                                             static_cast<std::size_t>(fields_[n - 1].pos - 1),
+                                             static_cast<std::size_t>(fields_[n - 1].width)))
                                        : std::string_view();
         if (value == key) return recno_;
         long long before = recno_;
@@ -889,7 +972,9 @@ std::string TXBase::GetMemoData(long long block) {
     return text;
 }
 
-bool TXBase::writeMemoHeader() { return memo_->writeAt(0, memoHeader_.data(), memoHeader_.size()); }
+bool TXBase::writeMemoHeader() {
+    return memo_->writeAt(0, memoHeader_.data(), memoHeader_.size());
+}
 
 void TXBase::UpdateMemoData(int n, std::string_view text) {
     if (n < 1 || n > FieldCount()) {
@@ -996,9 +1081,11 @@ bool TXBase::DBFExtractStruct(std::vector<std::string>& list, bool vfix) {
     for (const Field& f : fields_) {
         char buf[64];
         if (vfix) {
-            std::snprintf(buf, sizeof buf, "%-10s=%c%03d,%03d", f.name.c_str(), f.type, f.width, f.decimals);
+            std::snprintf(buf, sizeof buf, "%-10s=%c%03d,%03d", f.name.c_str(), f.type, f.width,
+                          f.decimals);
         } else {
-            std::snprintf(buf, sizeof buf, "%s=%c%d,%d", f.name.c_str(), f.type, f.width, f.decimals);
+            std::snprintf(buf, sizeof buf, "%s=%c%d,%d", f.name.c_str(), f.type, f.width,
+                          f.decimals);
         }
         list.emplace_back(buf);
     }
@@ -1037,7 +1124,8 @@ bool TXBase::DBFCopyFile(std::string_view targetFileName, long long cptrec, bool
     long long written = 0;
     for (long long n = 1; n <= recordCount_; ++n) {
         if (cptrec >= 1 && written >= cptrec) break;
-        if (dbf_->readAt(recordOffset(n), rec.data(), rec.size()) != static_cast<long long>(rec.size())) {
+        if (dbf_->readAt(recordOffset(n), rec.data(), rec.size()) !=
+            static_cast<long long>(rec.size())) {
             error(53, n);
             return false;
         }
@@ -1096,7 +1184,8 @@ long long TXBase::DBFPack(int) {
     long long examined = 0;
     long long failedAt = 0;
     for (long long n = 1; n <= recordCount_; ++n) {
-        if (dbf_->readAt(recordOffset(n), rec.data(), rec.size()) != static_cast<long long>(rec.size())) {
+        if (dbf_->readAt(recordOffset(n), rec.data(), rec.size()) !=
+            static_cast<long long>(rec.size())) {
             failedAt = n;
             break;
         }
@@ -1144,7 +1233,8 @@ bool TXBase::DBFZap(long long cptrec) {
         return false;
     }
     auto keep = static_cast<std::uint64_t>(headerLen_) +
-                static_cast<std::uint64_t>(std::max<long long>(cptrec, 0)) * static_cast<std::uint64_t>(recordLen_);
+                static_cast<std::uint64_t>(std::max<long long>(cptrec, 0)) *
+                    static_cast<std::uint64_t>(recordLen_);
     long long size = dbf_->size();
     if (size < 0 || (static_cast<std::uint64_t>(size) > keep && !dbf_->truncate(keep))) {
         error(54, 0);

@@ -43,7 +43,7 @@
 
 // The exception of the table-file layer: the message text, its code and the file it names.
 class EXBaseException : public std::runtime_error {
-public:
+  public:
     EXBaseException(int code, const std::string& message, std::string fileName, long long number)
         : std::runtime_error(message),
           code_(code),
@@ -55,7 +55,7 @@ public:
     // The record, field or block number the message carries; -1 when it carries none.
     long long number() const noexcept { return number_; }
 
-private:
+  private:
     int code_;
     std::string fileName_;
     long long number_;
@@ -72,7 +72,7 @@ struct tipDBFStruktura {
 enum TXBaseFieldType { xbfUnknown, xbfChar, xbfDate, xbfNumber, xbfLogic, xbfMemo };
 
 class TXBase {
-public:
+  public:
     static constexpr int MaxFields = 128;
     static constexpr int MaxRecordLength = 4800;
     static constexpr int MemoBlockSize = 512;
@@ -134,7 +134,9 @@ public:
     int HeaderLength() const { return headerLen_; }
     unsigned char VersionNumber() const { return header_[0]; }
     // LastUpdated as stored: year modulo 100, month, day.
-    std::array<unsigned char, 3> LastUpdated() const { return {header_[1], header_[2], header_[3]}; }
+    std::array<unsigned char, 3> LastUpdated() const {
+        return {header_[1], header_[2], header_[3]};
+    }
     // Writes today's date (of the object's clock) into three bytes as YY MM DD.
     void DBFSetDateAMJ(unsigned char* amj) const;
 
@@ -294,7 +296,7 @@ public:
     // Called after a record was appended.
     std::function<void(TXBase&)> OnAppended;
 
-private:
+  private:
     struct Field {
         std::string name;  // at most 10 characters, upper case a-z
         char type = ' ';

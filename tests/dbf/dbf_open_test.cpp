@@ -10,7 +10,7 @@
 namespace {
 
 class DbfOpenTest : public ::testing::Test {
-protected:
+  protected:
     zep::test::FailingFileSystem fs;
     zep::ScriptedPerson person;
     TXBase taDBF{fs};
@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs.makeDirectory("C:\\prenos\\šifranti"));
         std::vector<tipDBFStruktura> fields = {{"SIFRA000", "N", 10, 0}, {"OPIS", "C", 40, 0}};
-        ASSERT_TRUE(kreirajTabelo(person, taDBF, QString::fromUtf8("C:\\prenos\\šifranti\\KA007PAR"), fields, 2));
+        ASSERT_TRUE(kreirajTabelo(person, taDBF,
+                                  QString::fromUtf8("C:\\prenos\\šifranti\\KA007PAR"), fields, 2));
         ASSERT_TRUE(person.shown.empty());
     }
 };
@@ -100,7 +101,9 @@ TEST_F(DbfOpenTest, AFailedCreateIsShown) {
         fs.capacity = c.capacity;
         person.shown.clear();
         EXPECT_FALSE(kreirajTabelo(person, taDBF, path, fields, 1)) << c.what;
-        EXPECT_EQ(person.texts(), QStringList{QString::fromUtf8("Neuspešno kreiranje tabele:") + path}) << c.what;
+        EXPECT_EQ(person.texts(),
+                  QStringList{QString::fromUtf8("Neuspešno kreiranje tabele:") + path})
+            << c.what;
     }
     fs.readOnly = false;
     fs.capacity = -1;

@@ -10,7 +10,7 @@
 namespace {
 
 class ReadOnlyView : public zep::FileSystem {
-public:
+  public:
     std::unique_ptr<zep::File> open(const std::string& path, zep::OpenMode mode) override {
         if (mode != zep::OpenMode::Read) return nullptr;
         return real_.open(path, mode);
@@ -22,12 +22,12 @@ public:
     bool rename(const std::string&, const std::string&) override { return false; }
     std::vector<std::string> list(const std::string& dir) override { return real_.list(dir); }
 
-private:
+  private:
     zep::FileSystem& real_ = zep::realFileSystem();
 };
 
 class RealFiles : public ::testing::Test {
-protected:
+  protected:
     ReadOnlyView fs;
     TXBase t{fs};
     std::string dir = std::string(ZEP_SHARED_TESTDATA) + "/dbf/";
@@ -88,8 +88,11 @@ TEST_F(RealFiles, Dbase83WithMemo) {
     EXPECT_EQ(t.GetFieldSize(1), 19);  // wider than this system writes, read all the same
     EXPECT_EQ(t.GetFieldStr("NAME"), "Assorted Petits Fours");
     std::string desc = t.GetMemoData(t.GetFieldInt("DESC"));
-    EXPECT_EQ(desc.rfind("Our Original assortment...a little taste of heaven for everyone.  Let us\r\nselect", 0),
-              0u);
+    EXPECT_EQ(
+        desc.rfind(
+            "Our Original assortment...a little taste of heaven for everyone.  Let us\r\nselect",
+            0),
+        0u);
     EXPECT_DOUBLE_EQ(t.GetFieldNum("WEIGHT"), 5.51);
     // Every memo of the file reads whole: no terminator or foreign bytes left in it.
     int memos = 0;
@@ -102,7 +105,9 @@ TEST_F(RealFiles, Dbase83WithMemo) {
     EXPECT_GT(memos, 60);
     t.GotoEOF();
     EXPECT_EQ(t.GetFieldStr("CODE"), "BD02");
-    EXPECT_EQ(t.GetMemoData(t.GetFieldInt("DESC")).rfind("This tin is filled with a tempting trio", 0), 0u);
+    EXPECT_EQ(
+        t.GetMemoData(t.GetFieldInt("DESC")).rfind("This tin is filled with a tempting trio", 0),
+        0u);
     EXPECT_EQ(t.GetFieldStr("ACTIVE"), "T");
 }
 

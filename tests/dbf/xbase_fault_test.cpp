@@ -13,8 +13,8 @@ namespace {
 using zep::test::FailingFileSystem;
 
 struct RunResult {
-    int appended = 0;                  // AppendBlank calls that succeeded
-    std::set<int> complete;            // rows whose every step succeeded
+    int appended = 0;        // AppendBlank calls that succeeded
+    std::set<int> complete;  // rows whose every step succeeded
     std::vector<EXBaseException> errors;
 };
 
@@ -66,7 +66,9 @@ std::vector<int> verify(FailingFileSystem& fs, const std::string& context) {
     return rows;
 }
 
-void createTable(FailingFileSystem& fs) { ASSERT_TRUE(TXBase(fs).DBFCreate("T.DBF", {"A=C10", "TXT=M"})); }
+void createTable(FailingFileSystem& fs) {
+    ASSERT_TRUE(TXBase(fs).DBFCreate("T.DBF", {"A=C10", "TXT=M"}));
+}
 
 TEST(XBaseFault, EveryWriteOfAnAppendRunFailingInTurnLeavesAConsistentFile) {
     // How many writes a clean run makes.
@@ -109,7 +111,8 @@ TEST(XBaseFault, EveryWriteOfAnAppendRunFailingInTurnLeavesAConsistentFile) {
             EXPECT_TRUE(e.code() == 54 || e.code() == 55) << context << ": " << e.what();
             EXPECT_TRUE(e.fileName() == "T.DBF" || e.fileName() == "T.DBT") << context;
             EXPECT_GE(e.number(), 1) << context << ": the record is named";
-            EXPECT_NE(std::string(e.what()).find(" on File " + e.fileName()), std::string::npos) << context;
+            EXPECT_NE(std::string(e.what()).find(" on File " + e.fileName()), std::string::npos)
+                << context;
         }
         std::vector<int> rows = verify(fs, context);
         EXPECT_EQ(static_cast<int>(rows.size()), r.appended) << context;
@@ -131,8 +134,9 @@ TEST(XBaseFault, FullDiskStopsTheAppendWithTheRecordNamed) {
     t.setFilename("T.DBF");
     t.Open();
     // Room for the header, about four records and a few memo blocks.
-    fs.capacity = static_cast<long long>(fs.contents("T.DBF").size() + fs.contents("T.DBT").size()) + 4 * 21 +
-                  3 * 512 + 20;
+    fs.capacity =
+        static_cast<long long>(fs.contents("T.DBF").size() + fs.contents("T.DBT").size()) + 4 * 21 +
+        3 * 512 + 20;
     RunResult r = appendRows(t, 10);
     ASSERT_FALSE(r.errors.empty());
     const EXBaseException& first = r.errors.front();
@@ -180,7 +184,8 @@ TEST(XBaseFault, ReadFailuresNameTheRecordAndTheMemoFile) {
     } catch (const EXBaseException& e) {
         EXPECT_EQ(e.code(), 53);
         EXPECT_EQ(e.number(), 2);
-        EXPECT_STREQ(e.what(), "ERROR:53 *\rReadARecord     : READBUFFER  Record # 2\r on File T.DBF");
+        EXPECT_STREQ(e.what(),
+                     "ERROR:53 *\rReadARecord     : READBUFFER  Record # 2\r on File T.DBF");
     }
     t.GotoRecord(2);
     long long block = t.GetFieldInt("TXT");
@@ -198,7 +203,7 @@ TEST(XBaseFault, ReadFailuresNameTheRecordAndTheMemoFile) {
 }
 
 class PackFault : public ::testing::Test {
-protected:
+  protected:
     FailingFileSystem fs;
     TXBase t{fs};
 
@@ -221,7 +226,8 @@ protected:
         r.Open();
         std::vector<std::string> out;
         for (r.GotoBOF(); !r.Eof(); r.GotoNext()) {
-            if (!r.Deleted()) out.push_back(r.GetFieldStr("A") + "/" + r.GetMemoData(r.GetFieldInt("TXT")));
+            if (!r.Deleted())
+                out.push_back(r.GetFieldStr("A") + "/" + r.GetMemoData(r.GetFieldInt("TXT")));
         }
         return out;
     }
@@ -271,7 +277,8 @@ TEST(XBaseFault, CreateAndCopyReportAFullOrReadOnlyDisk) {
     appendRows(t, 3);
     t.Post();
     std::string before = disk.contents("T.DBF");
-    disk.capacity = static_cast<long long>(before.size() + disk.contents("T.DBT").size()) + t.HeaderLength() + 21 + 15;
+    disk.capacity = static_cast<long long>(before.size() + disk.contents("T.DBT").size()) +
+                    t.HeaderLength() + 21 + 15;
     try {
         t.DBFCopyFile("KOPIJA", 0, false);
         FAIL() << "copied";

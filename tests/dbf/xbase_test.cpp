@@ -22,7 +22,9 @@ std::string bytes(std::initializer_list<int> list) {
     return s;
 }
 
-std::string le16(int v) { return bytes({v & 0xFF, (v >> 8) & 0xFF}); }
+std::string le16(int v) {
+    return bytes({v & 0xFF, (v >> 8) & 0xFF});
+}
 std::string le32(long long v) {
     return bytes({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                   static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 24) & 0xFF)});
@@ -43,7 +45,7 @@ std::string descriptor(const std::string& name, char type, int offset, int width
 }
 
 class XBaseTest : public ::testing::Test {
-protected:
+  protected:
     MemoryFileSystem fs;
     zep::FixedClock clock{2023, 7, 3};
     TXBase t{fs};
@@ -89,8 +91,8 @@ TEST_F(XBaseTest, WritesHeaderDescriptorsAndRecordsByteForByte) {
     t.Post();
     t.Close();
 
-    std::string expected = bytes({0x03, 23, 7, 3}) + le32(1) + le16(32 * 3 + 33) + le16(1 + 10 + 5 + 8) +
-                           std::string(20, '\0');
+    std::string expected = bytes({0x03, 23, 7, 3}) + le32(1) + le16(32 * 3 + 33) +
+                           le16(1 + 10 + 5 + 8) + std::string(20, '\0');
     expected += descriptor("SIFRA000", 'N', 0, 10, 0);
     expected += descriptor("OPIS", 'C', 10, 5, 0);
     expected += descriptor("DATUM", 'D', 15, 8, 0);
@@ -204,8 +206,8 @@ TEST_F(XBaseTest, ExtractStructFreeAndFixedFormAndCopyStruct) {
     std::vector<std::string> free, fixed;
     ASSERT_TRUE(t.DBFExtractStruct(free, false));
     ASSERT_TRUE(t.DBFExtractStruct(fixed, true));
-    EXPECT_EQ(free, (std::vector<std::string>{"SIFRA000=N10,0", "CENA=N12,2", "OPIS=C40,0", "DATUM=D8,0",
-                                              "DA=L1,0", "BESEDILO=M10,0"}));
+    EXPECT_EQ(free, (std::vector<std::string>{"SIFRA000=N10,0", "CENA=N12,2", "OPIS=C40,0",
+                                              "DATUM=D8,0", "DA=L1,0", "BESEDILO=M10,0"}));
     EXPECT_EQ(fixed[0], "SIFRA000  =N010,000");
     EXPECT_EQ(fixed[1], "CENA      =N012,002");
 
@@ -336,7 +338,7 @@ TEST_F(XBaseTest, FieldNamesAreFoundByTheLookupRules) {
         const char* name;
         int number;
     } cases[] = {
-        {"POPRAVI", 1}, {"popravi", 1},   {"poPRAVI", 1}, {"Popravi", 0}, {"POPRAVI X", 1},
+        {"POPRAVI", 1},   {"popravi", 1},  {"poPRAVI", 1}, {"Popravi", 0}, {"POPRAVI X", 1},
         {"popravi  ", 1}, {" POPRAVI", 0}, {"POP", 0},     {"", 0},        {"sifra000", 2},
     };
     for (const Case& c : cases) EXPECT_EQ(t.GetFieldNumberFromName(c.name), c.number) << c.name;
@@ -367,7 +369,8 @@ TEST_F(XBaseTest, PutPadsCutsAndChecksTheDecimalPoint) {
     messages.clear();
     t.PutFieldByName("ND", "12.5");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "ERROR:21 *\rDECIMAL POINT OUT OF GOOD POSITION  field # 3\r on File T.DBF");
+    EXPECT_EQ(messages[0],
+              "ERROR:21 *\rDECIMAL POINT OUT OF GOOD POSITION  field # 3\r on File T.DBF");
 }
 
 TEST_F(XBaseTest, UnknownFieldsReadEmptyAndStoreNothingSilently) {
@@ -401,7 +404,7 @@ TEST_F(XBaseTest, NumbersAreWrittenInFixedPoint) {
     } cases[] = {
         {"N2", 0, 12.5, "12.50"},
         {"N2", 0, -3.14159, "-3.14"},
-        {"N2", 0, 0.125, "0.13"},  // half away from zero
+        {"N2", 0, 0.125, "0.13"},   // half away from zero
         {"N2", 0, -0.001, "0.00"},  // no "-0.00"
         {"N2", 0, 1e18, "0.00"},
         {"N2", 0, std::numeric_limits<double>::quiet_NaN(), "0.00"},
@@ -438,8 +441,9 @@ TEST_F(XBaseTest, IntegersAndNumbersAreReadBack) {
         long long asInt;
         double asNum;
     } cases[] = {
-        {"42", 42, 42},   {"  -7", -7, -7}, {"+5", 5, 5},     {"12.5", 0, 12.5}, {"12,5", 0, 0},
-        {"abc", 0, 0},    {"", 0, 0},       {"1e3", 0, 1000}, {"9999999999", 9999999999LL, 9999999999.0},
+        {"42", 42, 42},    {"  -7", -7, -7}, {"+5", 5, 5},
+        {"12.5", 0, 12.5}, {"12,5", 0, 0},   {"abc", 0, 0},
+        {"", 0, 0},        {"1e3", 0, 1000}, {"9999999999", 9999999999LL, 9999999999.0},
     };
     for (const Case& c : cases) {
         t.PutFieldByName("B", c.text);
@@ -610,7 +614,7 @@ TEST_F(XBaseTest, LastUpdatedIsStampedOnlyAfterAWrite) {
 // ----- maintenance ------------------------------------------------------------
 
 class MaintenanceTest : public XBaseTest {
-protected:
+  protected:
     // Five records "r1".."r5" with memos "memo 1".."memo 5"; records 2 and 4 deleted.
     void SetUp() override {
         XBaseTest::SetUp();
@@ -724,7 +728,9 @@ TEST_F(XBaseTest, ErrorsFromFiftyUpThrowWithTheirTextAndFile) {
     } catch (const EXBaseException& e) {
         EXPECT_EQ(e.code(), 60);
         EXPECT_EQ(e.fileName(), "C:\\save\\\\MISSING.DBF");
-        EXPECT_STREQ(e.what(), "ERROR:60 *\rDBF FILE NOT EXISTING ; OPEN impossible \r on File C:\\save\\\\MISSING.DBF");
+        EXPECT_STREQ(e.what(),
+                     "ERROR:60 *\rDBF FILE NOT EXISTING ; OPEN impossible \r on File "
+                     "C:\\save\\\\MISSING.DBF");
     }
     struct Op {
         const char* name;
@@ -745,7 +751,9 @@ TEST_F(XBaseTest, ErrorsFromFiftyUpThrowWithTheirTextAndFile) {
             ADD_FAILURE() << op.name << " did not throw";
         } catch (const EXBaseException& e) {
             EXPECT_EQ(e.code(), 50) << op.name;
-            EXPECT_STREQ(e.what(), "ERROR:50 *\rDBase3 FILE NOT OPEN \r on File C:\\save\\\\MISSING.DBF") << op.name;
+            EXPECT_STREQ(e.what(),
+                         "ERROR:50 *\rDBase3 FILE NOT OPEN \r on File C:\\save\\\\MISSING.DBF")
+                << op.name;
         }
     }
     EXPECT_NO_THROW(t.Close());  // 20: silent
@@ -760,14 +768,15 @@ TEST_F(XBaseTest, DebugErrShowsEveryMessageAndGoesOn) {
     t.Close();
     t.Close();
     EXPECT_NO_THROW(t.GotoRecord(1));
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            "ERROR:6 *\rGetFieldName    : Bad FIELD number   # 99\r on File T.DBF",
-                            "ERROR:10 *\rInformation for Debugging ! Field not found \r on File T.DBF",
-                            "ERROR:13 *\rGetFieldByName  : FIELD NOT Found \r on File T.DBF",
-                            "ERROR:0 *\rDBF FILE ALREADY OPEN ! \r on File T.DBF",
-                            "ERROR:20 *\rDBF FILE CLOSED : New Close Impossible ! \r on File T.DBF",
-                            "ERROR:50 *\rDBase3 FILE NOT OPEN \r on File T.DBF",
-                        }));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "ERROR:6 *\rGetFieldName    : Bad FIELD number   # 99\r on File T.DBF",
+                  "ERROR:10 *\rInformation for Debugging ! Field not found \r on File T.DBF",
+                  "ERROR:13 *\rGetFieldByName  : FIELD NOT Found \r on File T.DBF",
+                  "ERROR:0 *\rDBF FILE ALREADY OPEN ! \r on File T.DBF",
+                  "ERROR:20 *\rDBF FILE CLOSED : New Close Impossible ! \r on File T.DBF",
+                  "ERROR:50 *\rDBase3 FILE NOT OPEN \r on File T.DBF",
+              }));
 }
 
 // ----- damaged files -----------------------------------------------------------
@@ -790,13 +799,17 @@ TEST_F(XBaseTest, DamagedFilesAreRefusedOnOpen) {
         {"short header", good.substr(0, 20), 51, 32},
         {"header length below 32", header(3, 0, 20, 4), 51, 32},
         {"record length 0", header(3, 0, 65, 0), 51, 32},
-        {"record longer than 4800", header(3, 0, 65, 4801) + descriptor("A", 'C', 0, 255, 0) + "\x0D", 51, 32},
+        {"record longer than 4800",
+         header(3, 0, 65, 4801) + descriptor("A", 'C', 0, 255, 0) + "\x0D", 51, 32},
         {"129 fields", header(3, 0, 32 * 129 + 33, 130) + many + "\x0D", 51, 32},
-        {"descriptor cut off", header(3, 0, 32 * 3 + 33, 4) + descriptor("A", 'C', 0, 3, 0) + "B", 52, 2},
-        {"field past the record", header(3, 0, 97, 4) + descriptor("A", 'C', 0, 2, 0) + descriptor("B", 'C', 2, 2, 0) +
-                                      "\x0D",
+        {"descriptor cut off", header(3, 0, 32 * 3 + 33, 4) + descriptor("A", 'C', 0, 3, 0) + "B",
          52, 2},
-        {"records past the end", header(3, 5, 65, 4) + descriptor("A", 'C', 0, 3, 0) + "\x0D" + " abc abc abc a", 53, 4},
+        {"field past the record",
+         header(3, 0, 97, 4) + descriptor("A", 'C', 0, 2, 0) + descriptor("B", 'C', 2, 2, 0) +
+             "\x0D",
+         52, 2},
+        {"records past the end",
+         header(3, 5, 65, 4) + descriptor("A", 'C', 0, 3, 0) + "\x0D" + " abc abc abc a", 53, 4},
         {"header past the end", header(3, 1, 65, 4) + descriptor("A", 'C', 0, 3, 0), 53, 1},
     };
     for (const Case& c : cases) {
@@ -839,9 +852,10 @@ TEST_F(XBaseTest, MissingMemoFileIsNamedWhenOpening) {
 TEST_F(XBaseTest, ReadsFilesOfOtherWriters) {
     // Lower-case names, a padded header (terminator before HeaderLen), an end-of-file
     // byte and a record longer than its fields: all accepted.
-    std::string file = bytes({3, 99, 1, 1}) + le32(2) + le16(32 + 64 + 1 + 31) + le16(10) + std::string(20, '\0') +
-                       descriptor("name", 'C', 0, 5, 0) + descriptor("qty", 'N', 5, 3, 0) + "\x0D" +
-                       std::string(31, '\0') + " Ana    7 " + "*Bor   12 " + "\x1A";
+    std::string file = bytes({3, 99, 1, 1}) + le32(2) + le16(32 + 64 + 1 + 31) + le16(10) +
+                       std::string(20, '\0') + descriptor("name", 'C', 0, 5, 0) +
+                       descriptor("qty", 'N', 5, 3, 0) + "\x0D" + std::string(31, '\0') +
+                       " Ana    7 " + "*Bor   12 " + "\x1A";
     fs.setContents("OTHER.DBF", file);
     t.setFilename("other.dbf");
     t.Open();

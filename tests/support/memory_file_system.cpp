@@ -5,7 +5,7 @@
 namespace zep::test {
 
 class MemoryFile final : public File {
-public:
+  public:
     MemoryFile(MemoryFileSystem& fs, std::shared_ptr<MemoryFileSystem::Node> node, bool writable)
         : fs_(fs), node_(std::move(node)), writable_(writable) {}
 
@@ -43,7 +43,7 @@ public:
         return true;
     }
 
-private:
+  private:
     MemoryFileSystem& fs_;
     std::shared_ptr<MemoryFileSystem::Node> node_;
     bool writable_;
@@ -93,7 +93,9 @@ bool MemoryFileSystem::exists(const std::string& path) {
     return files_.count(k) > 0 || dirExists(k);
 }
 
-bool MemoryFileSystem::isDirectory(const std::string& path) { return dirExists(key(path)); }
+bool MemoryFileSystem::isDirectory(const std::string& path) {
+    return dirExists(key(path));
+}
 
 bool MemoryFileSystem::makeDirectory(const std::string& path) {
     std::string k = key(path);
@@ -140,7 +142,9 @@ std::vector<std::string> MemoryFileSystem::list(const std::string& dir) {
     return names;
 }
 
-bool MemoryFileSystem::hasFile(const std::string& path) const { return files_.count(key(path)) > 0; }
+bool MemoryFileSystem::hasFile(const std::string& path) const {
+    return files_.count(key(path)) > 0;
+}
 
 std::string MemoryFileSystem::contents(const std::string& path) const {
     auto it = files_.find(key(path));
@@ -162,7 +166,9 @@ void MemoryFileSystem::crash() {
     for (auto& [k, node] : files_) node->data = node->synced;
 }
 
-std::size_t MemoryFileSystem::beforeWrite(const Node&, std::uint64_t, std::size_t n) { return n; }
+std::size_t MemoryFileSystem::beforeWrite(const Node&, std::uint64_t, std::size_t n) {
+    return n;
+}
 
 std::uint64_t MemoryFileSystem::totalBytes() const {
     std::uint64_t total = 0;

@@ -18,7 +18,7 @@
 namespace zep::test {
 
 class MemoryFileSystem : public FileSystem {
-public:
+  public:
     std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
     bool exists(const std::string& path) override;
     bool isDirectory(const std::string& path) override;
@@ -42,7 +42,7 @@ public:
         std::string synced;  // what survives a crash
     };
 
-protected:
+  protected:
     // Fault hooks for FailingFileSystem. beforeWrite returns how many of the n bytes may
     // be written (n: all, fewer: those, then the write fails).
     virtual bool allowOpenForWriting() { return true; }
@@ -50,7 +50,7 @@ protected:
     virtual bool beforeRead() { return true; }
     std::uint64_t totalBytes() const;
 
-private:
+  private:
     friend class MemoryFile;
     static std::string key(const std::string& path);
     static std::string parentKey(const std::string& key);
@@ -61,7 +61,7 @@ private:
 };
 
 class FailingFileSystem : public MemoryFileSystem {
-public:
+  public:
     bool readOnly = false;    // opening for writing and every write fail, as on a read-only medium
     long long capacity = -1;  // bytes all files may hold together; -1: no limit. A write
                               // past it writes what fits and fails (a full disk).
@@ -70,7 +70,7 @@ public:
     int writes = 0;           // writes and reads seen so far (reset them with the N above)
     int reads = 0;
 
-protected:
+  protected:
     bool allowOpenForWriting() override { return !readOnly; }
     std::size_t beforeWrite(const Node& node, std::uint64_t offset, std::size_t n) override;
     bool beforeRead() override;

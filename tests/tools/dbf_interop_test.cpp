@@ -21,7 +21,8 @@ using zep::test::ToolRun;
 const std::string kTool = std::string(ZEP_BIN_DIR) + "/zep-dbf";
 
 bool haveShapelib() {
-    return std::filesystem::exists("/usr/bin/dbfdump") && std::filesystem::exists("/usr/bin/dbfcreate") &&
+    return std::filesystem::exists("/usr/bin/dbfdump") &&
+           std::filesystem::exists("/usr/bin/dbfcreate") &&
            std::filesystem::exists("/usr/bin/dbfadd");
 }
 
@@ -67,14 +68,19 @@ TEST(DbfInterop, ShapelibReadsWhatZepDbfWrites) {
     if (!haveShapelib()) GTEST_SKIP() << "shapelib tools not installed";
     TempDir dir;
     std::string file = dir.file("ZEP.DBF");
-    ASSERT_EQ(runTool({kTool, "create", file, "NAME=C20", "AMOUNT=N10,2", "COUNT=N5", "DATUM=D", "OK=L"}).status, 0);
+    ASSERT_EQ(
+        runTool({kTool, "create", file, "NAME=C20", "AMOUNT=N10,2", "COUNT=N5", "DATUM=D", "OK=L"})
+            .status,
+        0);
     for (const Row& r : kRows) {
-        ToolRun a = runTool({kTool, "append", file, std::string("NAME=") + r.name, std::string("AMOUNT=") + r.amount,
-                             std::string("COUNT=") + r.count, "DATUM=3.7.2023", "OK=T"});
+        ToolRun a = runTool({kTool, "append", file, std::string("NAME=") + r.name,
+                             std::string("AMOUNT=") + r.amount, std::string("COUNT=") + r.count,
+                             "DATUM=3.7.2023", "OK=T"});
         ASSERT_EQ(a.status, 0) << a.err;
     }
     ToolRun header = runTool({"/usr/bin/dbfdump", "-h", file});
-    EXPECT_NE(header.out.find("Type=C/String, Title=`NAME', Width=20, Decimals=0"), std::string::npos);
+    EXPECT_NE(header.out.find("Type=C/String, Title=`NAME', Width=20, Decimals=0"),
+              std::string::npos);
     EXPECT_NE(header.out.find("Title=`AMOUNT', Width=10, Decimals=2"), std::string::npos);
     EXPECT_NE(header.out.find("Type=D/"), std::string::npos);
 
@@ -93,7 +99,8 @@ TEST(DbfInterop, ShapelibReadsATableWithMemoWrittenByTXBase) {
     if (!haveShapelib()) GTEST_SKIP() << "shapelib tools not installed";
     TempDir dir;
     TXBase t;
-    ASSERT_TRUE(t.DBFCreate(dir.file("M"), {"SIFRA000=N10", "OPIS=C40", "BESEDILO=M", "CENA=N12,3"}));
+    ASSERT_TRUE(
+        t.DBFCreate(dir.file("M"), {"SIFRA000=N10", "OPIS=C40", "BESEDILO=M", "CENA=N12,3"}));
     t.setFilename(dir.file("M"));
     t.Open();
     for (int i = 1; i <= 300; ++i) {
@@ -111,7 +118,8 @@ TEST(DbfInterop, ShapelibReadsATableWithMemoWrittenByTXBase) {
         auto& r = records[static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(r["SIFRA000"], std::to_string(i * 1000));
         EXPECT_EQ(r["OPIS"], "Številka " + std::to_string(i) + " čšž");
-        EXPECT_EQ(r["BESEDILO"], std::to_string(i)) << "memo i starts at block i: each fits one block";
+        EXPECT_EQ(r["BESEDILO"], std::to_string(i))
+            << "memo i starts at block i: each fits one block";
         char cena[32];
         std::snprintf(cena, sizeof cena, "%.3f", i / 8.0);
         EXPECT_EQ(r["CENA"], cena);
@@ -122,13 +130,14 @@ TEST(DbfInterop, ZepDbfReadsWhatShapelibWrites) {
     if (!haveShapelib()) GTEST_SKIP() << "shapelib tools not installed";
     TempDir dir;
     std::string file = dir.file("shp.dbf");
-    ASSERT_EQ(runTool({"/usr/bin/dbfcreate", file, "-s", "NAME", "20", "-n", "AMOUNT", "10", "2", "-n", "COUNT", "5",
-                       "0"})
+    ASSERT_EQ(runTool({"/usr/bin/dbfcreate", file, "-s", "NAME", "20", "-n", "AMOUNT", "10", "2",
+                       "-n", "COUNT", "5", "0"})
                   .status,
               0);
     std::string expected = "NAME\tAMOUNT\tCOUNT\n";
     for (const Row& r : kRows) {
-        ToolRun a = runTool({"/usr/bin/dbfadd", file, zep::utf8ToCp1250(r.name), r.amount, r.count});
+        ToolRun a =
+            runTool({"/usr/bin/dbfadd", file, zep::utf8ToCp1250(r.name), r.amount, r.count});
         ASSERT_EQ(a.status, 0) << a.err;
         expected += std::string(" \t") + r.name + "\t" + r.stored + "\t" + r.count + "\n";
     }

@@ -18,7 +18,7 @@ ToolRun runTool(const std::vector<std::string>& argv, const std::string& directo
 // A fresh directory under the system's temporary folder, removed with its contents
 // when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

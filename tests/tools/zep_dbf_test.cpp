@@ -24,17 +24,23 @@ ToolRun tool(const TempDir& dir, std::vector<std::string> args) {
 
 TEST(ZepDbf, CreateAppendDumpAndStruct) {
     TempDir dir;
-    ASSERT_EQ(tool(dir, {"create", "t", "NAME=C10", "AMOUNT=N10,2", "DATUM=D", "OK=L", "OPIS=M"}).status, 0);
+    ASSERT_EQ(
+        tool(dir, {"create", "t", "NAME=C10", "AMOUNT=N10,2", "DATUM=D", "OK=L", "OPIS=M"}).status,
+        0);
     ASSERT_EQ(tool(dir, {"append", "t", "NAME=Čaša", "AMOUNT=12.5", "DATUM=3.7.2023", "OK=T",
                          "OPIS=prva vrstica\r\nČŠŽ čšž"})
                   .status,
               0);
-    ASSERT_EQ(tool(dir, {"append", "T.DBF", "name=  ŽŠČ", "amount=-3", "datum=20240229"}).status, 0);
+    ASSERT_EQ(tool(dir, {"append", "T.DBF", "name=  ŽŠČ", "amount=-3", "datum=20240229"}).status,
+              0);
     ASSERT_EQ(tool(dir, {"append", "t"}).status, 0);
 
     // The file holds Windows-1250: one byte per letter.
     std::string file = zep::test::readFile(dir.file("t.DBF"));
-    EXPECT_NE(file.find("\xC8" "a\x9A" "a      "), std::string::npos);
+    EXPECT_NE(file.find("\xC8"
+                        "a\x9A"
+                        "a      "),
+              std::string::npos);
 
     ToolRun dump = tool(dir, {"dump", "t"});
     ASSERT_EQ(dump.status, 0) << dump.err;
@@ -83,14 +89,20 @@ TEST(ZepDbf, MistakesAreReportedAndLeaveTheFileAsItWas) {
         {{"append", "t", "NOPE=1"}, 1, "zep-dbf: t.DBF has no field NOPE\n"},
         {{"append", "t", "NAME=abcde"}, 1, "zep-dbf: value of NAME is longer than 4 characters\n"},
         {{"append", "t", "NAME"}, 1, "zep-dbf: expected NAME=value, got \"NAME\"\n"},
-        {{"append", "t", "N=12.345"}, 1, "zep-dbf: value of N (\"12.345\") has more than 2 decimals\n"},
-        {{"append", "t", "N=1234.5"}, 1, "zep-dbf: value of N (\"1234.5\") does not fit in 6 characters\n"},
+        {{"append", "t", "N=12.345"},
+         1,
+         "zep-dbf: value of N (\"12.345\") has more than 2 decimals\n"},
+        {{"append", "t", "N=1234.5"},
+         1,
+         "zep-dbf: value of N (\"1234.5\") does not fit in 6 characters\n"},
         {{"append", "t", "N=12a"}, 1, "zep-dbf: value of N (\"12a\") is not a number\n"},
         {{"append", "t", "D=tomorrow"}, 1, "zep-dbf: value of D (\"tomorrow\") is not a date\n"},
         {{"append", "t", "L=yes"}, 1, "zep-dbf: value of L is longer than 1 characters\n"},
-        {{"dump", "missing"}, 1,
+        {{"dump", "missing"},
+         1,
          "zep-dbf: ERROR:60 * DBF FILE NOT EXISTING ; OPEN impossible   on File missing.DBF\n"},
-        {{"append", "missing", "A=1"}, 1,
+        {{"append", "missing", "A=1"},
+         1,
          "zep-dbf: ERROR:60 * DBF FILE NOT EXISTING ; OPEN impossible   on File missing.DBF\n"},
     };
     for (const Case& c : cases) {
@@ -101,7 +113,10 @@ TEST(ZepDbf, MistakesAreReportedAndLeaveTheFileAsItWas) {
     }
     EXPECT_EQ(zep::test::readFile(dir.file("t.DBF")), before);
 
-    for (std::vector<std::string> bad : {std::vector<std::string>{}, {"dump"}, {"frobnicate", "t"}, {"dump", "t", "x"},
+    for (std::vector<std::string> bad : {std::vector<std::string>{},
+                                         {"dump"},
+                                         {"frobnicate", "t"},
+                                         {"dump", "t", "x"},
                                          {"create", "t"}}) {
         ToolRun r = tool(dir, bad);
         EXPECT_EQ(r.status, 2);
@@ -115,7 +130,8 @@ TEST(ZepDbf, MistakesAreReportedAndLeaveTheFileAsItWas) {
     std::filesystem::resize_file(dir.file("t.DBF"), 20);
     ToolRun damaged = tool(dir, {"dump", "t"});
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_EQ(damaged.err, "zep-dbf: ERROR:51 * FillHeaderInfo  : HEADER Read Fail   # 32  on File t.DBF\n");
+    EXPECT_EQ(damaged.err,
+              "zep-dbf: ERROR:51 * FillHeaderInfo  : HEADER Read Fail   # 32  on File t.DBF\n");
 }
 
 TEST(ZepDbf, DumpsRealFilesOfOtherPrograms) {
@@ -128,12 +144,15 @@ TEST(ZepDbf, DumpsRealFilesOfOtherPrograms) {
     std::stringstream s(r.out);
     for (std::string l; std::getline(s, l);) lines.push_back(l);
     ASSERT_EQ(lines.size(), 68u);
-    EXPECT_EQ(lines[0], "ID\tCATCOUNT\tAGRPCOUNT\tPGRPCOUNT\tORDER\tCODE\tNAME\tTHUMBNAIL\tIMAGE\tPRICE\tCOST\tDESC\t"
-                        "WEIGHT\tTAXABLE\tACTIVE");
-    EXPECT_EQ(lines[1].rfind(" \t87\t2\t0\t0\t87\t1\tAssorted Petits Fours\tgraphics/00000001/t_1.jpg\t"
-                             "graphics/00000001/1.jpg\t0.00\t0.00\tOur Original assortment...a little taste "
-                             "of heaven for everyone.  Let us\\r\\nselect a special",
-                             0),
+    EXPECT_EQ(lines[0],
+              "ID\tCATCOUNT\tAGRPCOUNT\tPGRPCOUNT\tORDER\tCODE\tNAME\tTHUMBNAIL\tIMAGE\tPRICE\tCOST"
+              "\tDESC\t"
+              "WEIGHT\tTAXABLE\tACTIVE");
+    EXPECT_EQ(lines[1].rfind(
+                  " \t87\t2\t0\t0\t87\t1\tAssorted Petits Fours\tgraphics/00000001/t_1.jpg\t"
+                  "graphics/00000001/1.jpg\t0.00\t0.00\tOur Original assortment...a little taste "
+                  "of heaven for everyone.  Let us\\r\\nselect a special",
+                  0),
               0u);
     EXPECT_EQ(lines[1].substr(lines[1].size() - 9), "\t5.51\tT\tT");
     EXPECT_EQ(lines[67].rfind(" \t94\t2\t0\t0\t94\tBD02\tTrio of Biscotti\t", 0), 0u);

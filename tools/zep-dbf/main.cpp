@@ -81,7 +81,8 @@ int create(const std::string& file, const std::vector<std::string>& args) {
 
 // The text of a number as an N field of this width and decimals stores it, or an
 // error message.
-bool numberText(const std::string& value, int width, int decimals, std::string& out, std::string& why) {
+bool numberText(const std::string& value, int width, int decimals, std::string& out,
+                std::string& why) {
     std::string v = value;
     std::string sign;
     if (!v.empty() && (v[0] == '-' || v[0] == '+')) {
@@ -131,26 +132,33 @@ int append(const std::string& file, const std::vector<std::string>& args) {
         int width = t.GetFieldSize(n);
         std::string why;
         switch (t.GetFieldTypeChar(n)) {
-            case 'M': break;
+            case 'M':
+                break;
             case 'N': {
                 std::string formatted;
-                if (!text.empty() && !numberText(text, width, t.GetFieldDecimals(n), formatted, why)) {
+                if (!text.empty() &&
+                    !numberText(text, width, t.GetFieldDecimals(n), formatted, why)) {
                     return fail("value of " + name + " (\"" + a.substr(eq + 1) + "\") " + why);
                 }
                 text = formatted;
                 break;
             }
             case 'D': {
-                bool stored = text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
-                if (!text.empty() && !stored && text.find_first_of("0123456789") == std::string::npos) {
-                    return fail("value of " + name + " (\"" + a.substr(eq + 1) + "\") is not a date");
+                bool stored =
+                    text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos;
+                if (!text.empty() && !stored &&
+                    text.find_first_of("0123456789") == std::string::npos) {
+                    return fail("value of " + name + " (\"" + a.substr(eq + 1) +
+                                "\") is not a date");
                 }
-                if (!text.empty() && !stored) text = "\x01" + text;  // parsed as day.month.year below
+                if (!text.empty() && !stored)
+                    text = "\x01" + text;  // parsed as day.month.year below
                 break;
             }
             default:
                 if (static_cast<int>(text.size()) > width) {
-                    return fail("value of " + name + " is longer than " + std::to_string(width) + " characters");
+                    return fail("value of " + name + " is longer than " + std::to_string(width) +
+                                " characters");
                 }
         }
         values.push_back({n, text});
@@ -198,13 +206,16 @@ int dump(const std::string& file) {
         for (int i = 1; i <= t.FieldCount(); ++i) {
             std::string text = t.GetFieldByNumber(i);
             switch (t.GetFieldTypeChar(i)) {
-                case 'N': text = trimLeft(text); break;
+                case 'N':
+                    text = trimLeft(text);
+                    break;
                 case 'M': {
                     std::string block = trimLeft(text);
                     text = escapeMemo(t.GetMemoData(block.empty() ? 0 : std::atoll(block.c_str())));
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             line += '\t';
             line += zep::cp1250ToUtf8(text);
