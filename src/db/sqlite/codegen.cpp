@@ -46,7 +46,8 @@ QString declaredType(const ColumnDef& c) {
         return QStringLiteral("%1(%2)").arg(c.type).arg(c.length);
     if (c.type == QLatin1String("NUMBER")) {
         if (c.precision < 0 && c.scale < 0) return QStringLiteral("NUMBER");
-        const QString p = c.precision < 0 ? QStringLiteral("*") : QString::number(c.precision);
+        // "NUMBER(-1,0)" stands for Oracle's NUMBER(*,0) (INTEGER): SQLite's type names take numbers only.
+        const QString p = QString::number(c.precision < 0 ? -1 : c.precision);
         if (c.scale == 0 && c.precision >= 0) return QStringLiteral("NUMBER(%1)").arg(p);
         return QStringLiteral("NUMBER(%1,%2)").arg(p).arg(c.scale);
     }
@@ -68,7 +69,7 @@ ColumnInfo columnFromDeclared(const QString& name, const QString& declared, bool
     } else if (c.type == QLatin1String("NUMBER")) {
         c.length = 22;
         if (!args.isEmpty()) {
-            c.precision = args[0] == QLatin1String("*") ? -1 : args[0].toInt();
+            c.precision = args[0].trimmed().toInt() < 1 ? -1 : args[0].trimmed().toInt();
             c.scale = args.size() > 1 ? args[1].toInt() : 0;
         }
     } else if (c.type == QLatin1String("FLOAT")) {

@@ -62,6 +62,10 @@ sqlite3* openDatabase(const QString& path, bool create) {
         throw EOracleError(1157, QStringLiteral("cannot identify/lock data file %1 - %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(db, 1);
+    // A double-quoted name is always a name: without this SQLite takes an unknown column
+    // "X" for the text 'X' instead of reporting it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, 10000);
     try {
         // WAL: readers never block the writer and a commit appends to one file. FULL makes
