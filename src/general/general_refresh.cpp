@@ -683,7 +683,13 @@ RefreshCounts Refresh::run() {
 
 RefreshCounts osveziSplosnoTabelo(RunState& rs, const opisTabele& opis) {
     Refresh r(rs, opis);
-    RefreshCounts c = r.run();
+    RefreshCounts c;
+    try {
+        c = r.run();
+    } catch (const std::exception& e) {
+        rs.noteFailure(exitTransferErrors, QStringLiteral("REFRESH %1: %2").arg(opis.tabela, QString::fromUtf8(e.what())));
+        throw;
+    }
     if (!c.ran)
         rs.noteFailure(exitTransferErrors, QStringLiteral("REFRESH %1: osveževanje ni bilo izvedeno").arg(opis.tabela));
     else if (c.napak > 0)

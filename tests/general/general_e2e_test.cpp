@@ -123,32 +123,38 @@ TEST_F(GeneralE2E, CheckOnlyLeavesTheTargetAndWritesTheSameResultFile) {
     putDemo();
     connect("IZVOR");
     st->pAutomatika = true;
-    for (const char* t : {"KR031ORG", "KA116PAL", "KA123ABC"}) prepare(t);
+    for (const char* t : {"KR031ORG", "KA123ABC"}) prepare(t);
     connect("CILJ");
-    const QStringList before = rows("CILJ", kDepartments) + rows("CILJ", kNotices) +
-                               rows("CILJ", "select * from KA116PAL order by CODE_116");
-    st->pages.tabOsSplosno.cbSamoPregled = true;
-    std::map<std::string, std::string> checked;
-    for (const char* t : {"KR031ORG", "KA123ABC"}) {
-        refresh(t);
-        checked[t] = fs.contents(std::string("/zep/rezultati/") + t + ".rez");
-    }
     auto& page = st->pages.tabOsSplosno;
-    EXPECT_EQ(page.edOsSplNovih.get(), "2");
-    EXPECT_EQ(page.edOsSplPopr.get(), "1");
-    EXPECT_EQ(page.edOsSplInsert.get(), "");
-    EXPECT_EQ(page.edOsSplUpdate.get(), "");
-    EXPECT_EQ(page.edOsSplError.get(), "");
-    EXPECT_EQ(rows("CILJ", kDepartments) + rows("CILJ", kNotices) + rows("CILJ", "select * from KA116PAL order by CODE_116"),
-              before);
+    struct Case {
+        const char* table;
+        const char* rows;
+        const char* novih;
+        const char* razlicnih;
+    } cases[] = {
+        {"KR031ORG", "select * from KR031ORG order by CODE_031", "5", "2"},
+        // after the departments, so that every notice's department is there
+        {"KA123ABC", "select * from KA123ABC order by CODE_123", "2", "1"},
+    };
+    for (const Case& c : cases) {
+        const QStringList before = rows("CILJ", c.rows);
+        page.cbSamoPregled = true;
+        refresh(c.table);
+        const std::string checked = fs.contents(std::string("/zep/rezultati/") + c.table + ".rez");
+        EXPECT_EQ(page.edOsSplNovih.get(), c.novih) << c.table;
+        EXPECT_EQ(page.edOsSplPopr.get(), c.razlicnih) << c.table;
+        EXPECT_EQ(page.edOsSplInsert.get(), "") << c.table;
+        EXPECT_EQ(page.edOsSplUpdate.get(), "") << c.table;
+        EXPECT_EQ(page.edOsSplError.get(), "") << c.table;
+        EXPECT_EQ(rows("CILJ", c.rows), before) << c.table;
 
-    page.cbSamoPregled = false;
-    for (const char* t : {"KR031ORG", "KA123ABC"}) {
-        refresh(t);
-        EXPECT_EQ(fs.contents(std::string("/zep/rezultati/") + t + ".rez"), checked[t]) << t;
+        page.cbSamoPregled = false;
+        refresh(c.table);
+        EXPECT_EQ(fs.contents(std::string("/zep/rezultati/") + c.table + ".rez"), checked) << c.table;
+        EXPECT_EQ(page.edOsSplInsert.get(), c.novih) << c.table;
+        EXPECT_EQ(page.edOsSplUpdate.get(), c.razlicnih) << c.table;
+        EXPECT_NE(rows("CILJ", c.rows), before) << c.table;
     }
-    EXPECT_EQ(page.edOsSplInsert.get(), "2");
-    EXPECT_EQ(page.edOsSplUpdate.get(), "1");
 }
 
 TEST_F(GeneralE2E, RecordWithoutStarIsReportedButNotWritten) {

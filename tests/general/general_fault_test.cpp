@@ -3,6 +3,8 @@
 // every point of a refresh, a disk that fails, and "Prekini".
 #include "general_fixture.h"
 
+#include "dbf/cp1250.h"
+
 namespace zep::test {
 namespace {
 
@@ -41,10 +43,28 @@ TEST_F(GeneralFault, BadStructureFilesAreReportedWithFileAndLine) {
     for (const Case& c : cases) {
         person.shown.clear();
         st->exitStatus = exitOk;
-        fs.setContents("/zep/KR031ORG.str", c.text);
+        fs.setContents("/zep/KR031ORG.str", utf8ToCp1250(c.text));
         TXBase maker(fs);
-        ASSERT_TRUE(maker.DBFCreate("/zep/KR031ORG.DBF", {"POPRAVI=C1", "CODE_031=C10", "DESC_031=C60"}));
-        refresh("KR031ORG");
+        ASSERT_TRUE(maker.DBFCreate("/zep/KR031ORG.DBF",
+                                    {"POPRAVI=C1", "CODE_031=C10", "DESC_031=C60", "OPIS_031=C60"}));
+        {
+            TXBase f(fs);
+            f.setFilename("/zep/KR031ORG.DBF");
+            f.Open();
+            f.AppendBlank();
+            f.PutFieldByName("POPRAVI", "*");
+            f.PutFieldByName("CODE_031", "PED");
+            f.PutFieldByName("DESC_031", "Pediatrija");
+            f.Post();
+            f.Close();
+        }
+        try {
+            refresh("KR031ORG");
+        } catch (const TransferError& e) {
+            // A column the table lacks: the run goes on as far as the first row that needs it.
+            EXPECT_STREQ(c.name, "column");
+            EXPECT_TRUE(e.message.contains("/zep/KR031ORG.DBF, zapis 1: ORA-00904")) << e.message.toStdString();
+        }
         EXPECT_NE(shownText().find(c.expected), std::string::npos) << c.name << ": " << shownText();
         EXPECT_NE(st->exitStatus, exitOk) << c.name;
         EXPECT_EQ(targetDepartments(), before) << c.name;
@@ -201,9 +221,22 @@ TEST_F(GeneralFault, DatabaseFailureAtEveryPointOfARefresh) {
                 EXPECT_EQ(written, 6) << "n=" << n;
             }
             if (fired) {
-                EXPECT_TRUE(fileLines("/log/OLVA_SYS.LOG").last().endsWith("ERR:1")) << "n=" << n;
-                EXPECT_NE(st->exitStatus, exitOk);
+                const QStringList log = fileLines("/log/OLVA_SYS.LOG");
+                if (log.isEmpty()) {
+                    // It failed while the structure was read: nothing ran.
+                    EXPECT_TRUE(threw) << "n=" << n;
+                    EXPECT_EQ(written, 0) << "n=" << n;
+                } else if (log.last().endsWith("ERR:")) {
+                    // It failed after the rows: the final commit or the run-log row.
+                    EXPECT_TRUE(threw) << "n=" << n;
+                    EXPECT_EQ(written, 7) << "n=" << n;
+                    EXPECT_NE(st->exitStatus, exitOk) << "n=" << n;
+                } else {
+                    EXPECT_TRUE(log.last().endsWith("ERR:1")) << "n=" << n << " " << log.last().toStdString();
+                    EXPECT_NE(st->exitStatus, exitOk) << "n=" << n;
+                }
             }
+            fs.remove("/log/OLVA_SYS.LOG");
             fs.setContents("/zep/KR031ORG.DBF", prepared);
             if (!fired) {
                 EXPECT_EQ(written, 7);
@@ -247,7 +280,8 @@ TEST_F(GeneralFault, FullDiskDuringPreparationLeavesAReadableShorterFile) {
     putDemoStructure("KR031ORG");
     connect("IZVOR");
     st->pAutomatika = true;
-    const long long emptySize = static_cast<long long>(fs.contents("/zep/KR031ORG.DBF").size());
+    const long long emptySize = static_cast<long long>(fs.contents("/zep/KR031ORG.DBF").size() +
+                                                       fs.contents("/zep/KR031ORG.str").size());
     const long long recordLen = 1 + 10 + 10 + 60 + 40 + 19 + 5 + 7 + 1;
     fs.capacity = emptySize + 3 * recordLen + 10;
     EXPECT_THROW(prepare("KR031ORG"), EXBaseException);
