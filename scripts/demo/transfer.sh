@@ -16,6 +16,8 @@ mkdir -p "$demo/zep" "$demo/log"
 export ZEP_BAZE="$demo/baze"
 export ZEP_INI="$demo/MONITOR.INI"
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="$demo/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 echo
 echo "== Demo installations IZVOR (source) and CILJ (target)"
@@ -53,10 +55,11 @@ CURR_REPLIKACIJA=N
 EOF
 
 # The unattended script: prepare on the source, refresh on the target (departments
-# first, so that the pallets and notices find every department's code there).
+# first, so that the pallets and notices find every department's code there). Its first
+# line must be the CONNECT that the program logs on with at start.
 printf '%s\r\n' \
-  "# Demo: splošne tabele z izvora na cilj" \
   "CONNECT ZAMO ZAMO IZVOR" \
+  "# Demo: splošne tabele z izvora na cilj" \
   "PREPARE KR031ORG,KA116PAL,KA123ABC" \
   "CONNECT ZAMO ZAMO CILJ" \
   "REFRESH KR031ORG,KA116PAL,KA123ABC" > "$demo/prenos.txt"
@@ -72,9 +75,9 @@ show_run() {
 
 echo
 echo "== First transfer: olva_zep @prenos.txt"
-(cd "$demo" && "$bin/olva_zep" @prenos.txt)
+(cd "$demo" && "$bin/olva_zep" @prenos.txt 2> >(grep -v 'propagateSizeHints' >&2))
 show_run
-echo "-- prepared table file KA123ABC.DBF (memo text with \\r\\n):"
+echo "-- prepared table file KA123ABC.DBF (line breaks of the memo text shown as \\n):"
 "$bin/zep-dbf" dump "$demo/zep/KA123ABC"
 echo "-- departments on CILJ after the refresh:"
 "$bin/zep-db" sql CILJ ZAMO ZAMO <<'EOF'
@@ -84,5 +87,5 @@ EOF
 
 echo
 echo "== Second transfer: the same script finds nothing new"
-(cd "$demo" && "$bin/olva_zep" @prenos.txt)
+(cd "$demo" && "$bin/olva_zep" @prenos.txt 2> >(grep -v 'propagateSizeHints' >&2))
 show_run
