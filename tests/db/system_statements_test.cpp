@@ -18,6 +18,14 @@
 #include "db/demo/demo.h"
 #include "db/oracle.h"
 
+// Failures show texts, not code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{\n";
+    for (const QString& s : l) *os << "  \"" << s.toStdString() << "\"\n";
+    *os << "}";
+}
+
 namespace {
 
 struct Var {
