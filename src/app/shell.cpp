@@ -143,11 +143,18 @@ void Shell::FormActivate() {
         OdpriPrijavo();
 
         if (!st_.connected()) {
+            QString why = lastConnectError_;
+            if (why.isEmpty() && !st_.p_autoConnect)
+                why = arg1.startsWith(u'@')
+                          ? QStringLiteral("prva vrstica skripte ni CONNECT, prijave ni bilo")
+                          : QStringLiteral("prijave ni bilo");
             st_.noteFailure(
                 exitConnectFailed,
                 QStringLiteral("Povezava z bazo %1 kot %2 ni uspela%3")
-                    .arg(st_.currServer, st_.currUser,
-                         lastConnectError_.isEmpty() ? QString() : ": " + lastConnectError_));
+                    .arg(
+                        st_.currServer.isEmpty() ? QStringLiteral("(brez imena)") : st_.currServer,
+                        st_.currUser.isEmpty() ? QStringLiteral("(brez uporabnika)") : st_.currUser,
+                        why.isEmpty() ? QString() : ": " + why));
             requestClose();
             return;
         }

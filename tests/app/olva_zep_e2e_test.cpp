@@ -107,8 +107,8 @@ TEST_F(OlvaZepE2E, ConnectWithEveryKindOfPasswordAndSqlLines) {
     ASSERT_TRUE(TKript(zep::realFileSystem(), (dir + "MONITOR.INI").toStdString())
                     .shraniGeslo("IZVOR", "ZEZEZE", {}, "skrito"));
     const Result r = script(
-        "# stored, built-in and given passwords\r\n"
         "CONNECT zezeze x izvor\r\n"
+        "# stored, built-in and given passwords\r\n"
         "SQL \"create table e2e_z (a number)\"\r\n"
         "CONNECT vgrajen 2 izvor\r\n"
         "SQL \"create table e2e_v (a number)\"\r\n"
@@ -158,6 +158,58 @@ TEST_F(OlvaZepE2E, FailedConnectionEndsTheRun) {
     EXPECT_EQ(
         query("IZVOR", "ZAMO", "ZAMO", "select count(*) from all_tables where table_name='E2E_X'"),
         "0");
+
+    // A script whose first line is not CONNECT makes no logon at start, and no one is
+    // there to log on by hand.
+    r = script("# first a comment\r\nCONNECT zamo zamo izvor\r\n");
+    EXPECT_EQ(r.status, zep::exitConnectFailed) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("prva vrstica skripte ni CONNECT")) << r.err.toStdString();
+}
+
+TEST_F(OlvaZepE2E, ReplicationTakesTheRowsChangedSinceTheLastRefresh) {
+    zepDb({"demo"});
+    // Every department of the source changed before the last successful refresh that
+    // the target's run log records (04.03.2024 07:02), but one changed after it.
+    zepDb({"sql", "IZVOR", "ZAMO", "ZAMO"},
+          "alter trigger BTKR031ORG disable;\n"
+          "update kr031org set datumipl = to_date('01.01.2024','DD.MM.YYYY');\n"
+          "update kr031org set datumipl = to_date('10.03.2024 10:00','DD.MM.YYYY HH24:MI'), "
+          "desc_031 = 'Interna klinika - nova' where code_031 = 'INT';\n"
+          "alter trigger BTKR031ORG enable;\n");
+    QFile::copy(QStringLiteral(ZEP_SOURCE_DIR) + "/scripts/demo/KR031ORG.str",
+                dir + "repl/KR031ORG.str");
+    const Result made =
+        run("zep-dbf", {"create", dir + "repl/KR031ORG", "POPRAVI=C1", "SIFRA031=C10",
+                        "CODE_031=C10", "DESC_031=C60", "KRAJ_031=C40", "DATOD031=C19",
+                        "LEZIS031=C5", "ODSTO031=C7", "STAT_031=C1"});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    const QString before = query("CILJ", "OLVA_UTIL", "OLVA_UTIL",
+                                 "select count(*) from olva_zep where vrstazep='ZAMO.KR031ORG'");
+
+    const Result r = script(
+        "CONNECT zamo zamo cilj\r\n"
+        "REPLIKACIJA\r\n"
+        "CONNECT zamo zamo izvor\r\n"
+        "PREPARE KR031ORG\r\n"
+        "CONNECT zamo zamo cilj\r\n"
+        "REFRESH KR031ORG\r\n");
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+
+    // The table file in the replication directory holds the one changed row.
+    const QByteArray dbf = readFile("repl/KR031ORG.DBF");
+    ASSERT_GE(dbf.size(), 8);
+    const int count = static_cast<unsigned char>(dbf[4]) | static_cast<unsigned char>(dbf[5]) << 8;
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(query("CILJ", "ZAMO", "ZAMO", "select desc_031 from kr031org where code_031='INT'"),
+              "Interna klinika - nova");
+    // The log went to the replication log directory; the run log has one row more.
+    const QByteArray log = readFile("repl/log/OLVA_SYS.LOG");
+    EXPECT_TRUE(log.contains("  REFRESH: ZAMO  ZAMO.KR031ORG  INS:")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\r\n"));
+    EXPECT_TRUE(readFile("log/OLVA_SYS.LOG").isEmpty());
+    EXPECT_EQ(query("CILJ", "OLVA_UTIL", "OLVA_UTIL",
+                    "select count(*) from olva_zep where vrstazep='ZAMO.KR031ORG'"),
+              QString::number(before.toInt() + 1));
 }
 
 TEST_F(OlvaZepE2E, UnreadableOrEmptyScript) {

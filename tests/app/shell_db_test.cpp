@@ -104,7 +104,7 @@ TEST_F(ShellDbTest, FailedConnectIsReported) {
     EXPECT_EQ(queryAs("IZVOR", "ZAMO", "select count(*) from t"), "1");
 }
 
-TEST_F(ShellDbTest, StartUpLogonFailureEndsAnUnattendedStart) {
+TEST_F(ShellDbTest, StartUpLogonFailureEndsTheRun) {
     alias("IZVOR", {"ZAMO"});
     EXPECT_TRUE(start("CONNECT zamo wrong izvor\r\n", {"@s.txt"}));
     EXPECT_FALSE(st->connected());
