@@ -39,7 +39,7 @@ QDateTime at(int d, int m, int y, int hh = 0, int mi = 0, int ss = 0) {
     return QDateTime(QDate(y, m, d), QTime(hh, mi, ss));
 }
 
-class Demo : public ::testing::Test {
+class SystemStatements : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = new QTemporaryDir;
@@ -121,9 +121,9 @@ protected:
     static TOracleSession* cilj_;
 };
 
-QTemporaryDir* Demo::root_ = nullptr;
-TOracleSession* Demo::izvor_ = nullptr;
-TOracleSession* Demo::cilj_ = nullptr;
+QTemporaryDir* SystemStatements::root_ = nullptr;
+TOracleSession* SystemStatements::izvor_ = nullptr;
+TOracleSession* SystemStatements::cilj_ = nullptr;
 
 // ------------------------------------------------------------------------------------
 // Queries: the text, its variables, the columns the caller reads, and the rows.
@@ -595,7 +595,7 @@ const QueryCase kQueries[] = {
 };
 
 // One process for the whole table: the demo is installed once.
-TEST_F(Demo, EveryQueryTextReturnsTheRowsTheTransferReads) {
+TEST_F(SystemStatements, EveryQueryTextReturnsTheRowsTheTransferReads) {
     for (const QueryCase& c : kQueries) {
         SCOPED_TRACE(c.id);
         try {
@@ -1063,7 +1063,7 @@ const ChangeCase kChanges[] = {
 };
 
 // Each change in its own transaction, rolled back before the next.
-TEST_F(Demo, EveryChangeTextChangesTheRowsTheTransferWrites) {
+TEST_F(SystemStatements, EveryChangeTextChangesTheRowsTheTransferWrites) {
     for (const ChangeCase& c : kChanges) {
         SCOPED_TRACE(c.id);
         TOracleSession& s = db(c.alias);
@@ -1086,7 +1086,7 @@ TEST_F(Demo, EveryChangeTextChangesTheRowsTheTransferWrites) {
 // installation, triggers switched off and on, CLOB writes, deleting through a result set.
 
 // Every next-number text gives a whole number of at least 1 that its table does not hold.
-TEST_F(Demo, NextNumberBlocksGiveNumbersTheTableDoesNotHold) {
+TEST_F(SystemStatements, NextNumberBlocksGiveNumbersTheTableDoesNotHold) {
     struct Seq {
         const char* id;
         const char* alias;
@@ -1128,7 +1128,7 @@ TEST_F(Demo, NextNumberBlocksGiveNumbersTheTableDoesNotHold) {
     EXPECT_GE(nextNumber(*izvor_, editor.toUpper().toUtf8().constData()), 1);
 }
 
-TEST_F(Demo, NextvalQueryCountsUpFromTheSequenceStart) {
+TEST_F(SystemStatements, NextvalQueryCountsUpFromTheSequenceStart) {
     const char* text = "SELECT ZAMO.SEQ_KR031ORG.NEXTVAL NASLEDNJI FROM DUAL";  // S-4.3-3
     const qlonglong a = rows(*cilj_, text, {}, "NASLEDNJI").value(0).toLongLong();
     const qlonglong b = rows(*cilj_, text, {}, "naslednji").value(0).toLongLong();
@@ -1136,7 +1136,7 @@ TEST_F(Demo, NextvalQueryCountsUpFromTheSequenceStart) {
     EXPECT_EQ(b, a + 1);
 }
 
-TEST_F(Demo, RunLogDateIsTheDatabaseTimeWithoutSeconds) {
+TEST_F(SystemStatements, RunLogDateIsTheDatabaseTimeWithoutSeconds) {
     // S-1.3-2
     TOracleDataSet ds(izvor_);
     prepare(ds,
@@ -1151,7 +1151,7 @@ TEST_F(Demo, RunLogDateIsTheDatabaseTimeWithoutSeconds) {
     EXPECT_LE(std::abs(datum.secsTo(before)), 120) << datum.toString().toStdString();
 }
 
-TEST_F(Demo, InstallationRoutinesRun) {
+TEST_F(SystemStatements, InstallationRoutinesRun) {
     // S-1.4-2: the initialisation block, opened and closed as a result set.
     {
         TOracleDataSet ds(izvor_);
@@ -1188,7 +1188,7 @@ TEST_F(Demo, InstallationRoutinesRun) {
 }
 
 // S-4.3-8, S-5.4-9, S-6.2-7: the trigger texts really stop and restart the stamping.
-TEST_F(Demo, TriggerTextsSwitchTheStampingOffAndOn) {
+TEST_F(SystemStatements, TriggerTextsSwitchTheStampingOffAndOn) {
     struct Switch {
         const char* id;
         const char* off;
@@ -1240,7 +1240,7 @@ TEST_F(Demo, TriggerTextsSwitchTheStampingOffAndOn) {
 
 // The DBF date text of the groups files (day, month and year run together, the time only
 // when it is not midnight) goes into to_date(:DATUMIPL,'DD.MM.YYYY HH24:MI:SS') as it stands.
-TEST_F(Demo, GroupsDateTextGoesIntoToDateAsItStands) {
+TEST_F(SystemStatements, GroupsDateTextGoesIntoToDateAsItStands) {
     const char* update =  // S-6.2-26
         "update zamo.po065hc0 set \n"
         " DATUMIPL=to_date(:DATUMIPL,'DD.MM.YYYY HH24:MI:SS'), USER_IPL=:USER_IPL,ORDIN065=:ORDIN065, CARD_065=:CARD_065 \n"
@@ -1267,7 +1267,7 @@ TEST_F(Demo, GroupsDateTextGoesIntoToDateAsItStands) {
 
 // S-5.5-8, S-5.5-9: an XML definition goes into a new, empty CLOB through a locator;
 // S-5.5-1 reads it back whole.
-TEST_F(Demo, XmlDefinitionIsWrittenThroughTheLocatorAndReadBackWhole) {
+TEST_F(SystemStatements, XmlDefinitionIsWrittenThroughTheLocatorAndReadBackWhole) {
     QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<analiza koda=\"LIP\" naziv=\"Lipidni profil\">\n";
     for (int i = 0; i < 120; ++i)
         xml += QString("  <pravilo zap=\"%1\">Če je vrednost izven območja, obvesti zdravnika.</pravilo>\n").arg(i);
@@ -1311,7 +1311,7 @@ TEST_F(Demo, XmlDefinitionIsWrittenThroughTheLocatorAndReadBackWhole) {
 
 // S-6.2-41: the clean-up pass reads the rows with their rowid "for update" and may delete
 // the current one; the deletion stays in the transaction.
-TEST_F(Demo, CleanUpQueryDeletesTheCurrentRow) {
+TEST_F(SystemStatements, CleanUpQueryDeletesTheCurrentRow) {
     TOracleDataSet ds(izvor_);
     prepare(ds,
             "select grp.rowid,grp.idpo_061,akt.code_060 from zamo.po061grp grp,zamo.ka060ak0 akt  where "
