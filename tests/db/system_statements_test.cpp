@@ -273,6 +273,23 @@ const QueryCase kQueries[] = {
     {"S-5.2-2", "IZVOR",
      "select * from zamo.ka000hed where (sifra000 like '%')\n   and stat_000='1' order by sifra000", {},
      "SIFRA000", {"G34", "P10", "P11", "X01", "Z01", "Z02", "Z03"}, true},
+    {"S-5.2-3", "IZVOR",
+     "select * from zamo.kg000ss0 where sifra000 in \n"
+     "   (select sifra000 from zamo.ka000hed where (sifra000 like 'Z01' or sifra000 like 'Z03') and "
+     "type_000='S' and stat_000='1') \n"
+     "   and stat_000='1' order by sifra000,kljuc000",
+     {}, "SIFRA000|KLJUC000|OPIS_000|OPIS1000",
+     {"Z01|M|Moški|moški spol", "Z01|N|Neznano|", "Z01|Z|Ženski|ženski spol", "Z03|L|Ločen/ločena|",
+      "Z03|P|Poročen/poročena|", "Z03|S|Samski/samska|", "Z03|V|Vdovec/vdova|",
+      "Z03|Z|Zunajzakonska skupnost|"},
+     true},
+    {"S-5.2-3 (inactive values and headers stay out)", "IZVOR",
+     "select * from zamo.kg000ss0 where sifra000 in \n"
+     "   (select sifra000 from zamo.ka000hed where (sifra000 like '%') and type_000='S' and stat_000='1') \n"
+     "   and stat_000='1' order by sifra000,kljuc000",
+     {}, "SIFRA000", QString("G34|G34|G34|G34|G34|G34|G34|G34|G34|G34|G34|G34|P10|P10|P10|P10|P11|P11|P11|"
+                             "Z01|Z01|Z01|Z02|Z02|Z02|Z02|Z02|Z02|Z02|Z02|Z03|Z03|Z03|Z03|Z03").split('|'),
+     true},
     {"S-5.2-4", "CILJ", "select * from zamo.ka000hed where sifra000=:s000 and stat_000='1'",
      {{"s000", otString, "Z02"}}, "dol__000|desc_000|prod1000|prod2000", {"3|Krvne skupine|BIS|LAB"},
      true},
@@ -1229,7 +1246,12 @@ TEST_F(SystemStatements, TriggerTextsSwitchTheStampingOffAndOn) {
         EXPECT_TRUE(stamped[0].endsWith("|ZAMO")) << stamped[0].toStdString();
         izvor_->Rollback();
     }
-    // Every trigger the groups refresh names exists under that name.
+    // Every trigger the parameters and groups refreshes name exists under that name.
+    for (const char* t : {"BTKA007PAR", "BTPR107PAR", "BTPR207EXT"}) {
+        SCOPED_TRACE(t);
+        EXPECT_NO_THROW(execute(*cilj_, (QString("ALTER TRIGGER ") + t + " DISABLE").toUtf8().constData(), {}));
+        EXPECT_NO_THROW(execute(*cilj_, (QString("ALTER TRIGGER ") + t + " ENABLE").toUtf8().constData(), {}));
+    }
     for (const char* t : {"BTKA061GRP", "BTKA060AK0", "BTPO061SPG", "BTKA055HC0", "BTPO065HC0",
                           "BT055SHC", "BTKA062NHC", "BTKA055LAB", "BTKA062NHH"}) {
         SCOPED_TRACE(t);
