@@ -107,7 +107,9 @@ void Shell::FormActivate() {
     if (!st_.p_prvicNaFormi) return;
     st_.p_prvicNaFormi = false;
     try {
-        if (!PreveriDirektorije()) showPage(st_.pages.tabNastavi);
+        // The directories this run works in: the settings', or the command line's.
+        if (!(PreveriDirektorij(st_.currSaveDir) && PreveriDirektorij(st_.currDirLog)))
+            showPage(st_.pages.tabNastavi);
 
         const QString& arg1 = st_.runParamType;
         if (arg1.startsWith(QStringLiteral("@MU_"))) {

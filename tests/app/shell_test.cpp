@@ -181,6 +181,24 @@ TEST_F(ShellTest, DirectoryCheckCreatesLevelByLevel) {
     EXPECT_EQ(person.shown.size(), 1u);
 }
 
+TEST_F(ShellTest, StartUpChecksTheRunsDirectories) {
+    // The command line names the directories of this run: those are checked (and made),
+    // while the settings page keeps showing the settings' own.
+    ASSERT_TRUE(fs.makeDirectory("zep"));
+    create("[ZEP]\r\nCURR_SAVE_DIR=zep\\\r\nCURR_DIR_LOG=zep\\\r\n",
+           {"@none.txt", "NULL", "NULL", "", "run\\", "runlog\\"});
+    person.answers = {mrYes, mrNo};
+    sh->FormActivate();
+    ASSERT_GE(person.shown.size(), 2u);
+    EXPECT_EQ(person.shown[0].text,
+              QStringLiteral("Direktorij run\\ ne obstaja!       Generiraj ?"));
+    EXPECT_EQ(person.shown[1].text,
+              QStringLiteral("Direktorij runlog\\ ne obstaja!       Generiraj ?"));
+    EXPECT_TRUE(fs.isDirectory("run"));
+    EXPECT_FALSE(fs.isDirectory("runlog"));
+    EXPECT_EQ(st->pages.tabNastavi.edNPot.get(), QStringLiteral("zep\\"));
+}
+
 TEST_F(ShellTest, SettingsPageSave) {
     create("[ZEP]\r\nCURR_SAVE_DIR=old\\\r\n");
     auto& p = st->pages.tabNastavi;
