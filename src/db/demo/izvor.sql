@@ -287,7 +287,7 @@ insert into KA055HC0 (SIFRA055, KONC_055, STRU_055, SIFRA000, TYPE_055, VALID055
 insert into KA055HC0 (SIFRA055, KONC_055, STRU_055, SIFRA000, TYPE_055, VALID055, DESC_055, STAT_055, CODE_055, INFO_055, CRIT_055, COTX_055, COTXD055, COTXL055, DATUMIPL, USER_IPL)
     values (14, 'g', 'POR', 'Z05', 'N', 'D', 'Porodna teža', '1', 'PORT', 'Teža novorojenčka ob rojstvu.', NULL, NULL, NULL, 0, to_date('22.02.2024 13:40:12','DD.MM.YYYY HH24:MI:SS'), 'ZAMO');
 insert into KA055HC0 (SIFRA055, KONC_055, STRU_055, SIFRA000, TYPE_055, VALID055, DESC_055, STAT_055, CODE_055, INFO_055, CRIT_055, COTX_055, COTXD055, COTXL055, DATUMIPL, USER_IPL)
-    values (15, 'kg/m2', 'ANT', 'Z05', 'N', 'D', 'Indeks telesne mase', '1', 'BMI', 'ITM = teža / višina².', NULL, NULL, NULL, 1, to_date('22.02.2024 13:40:12','DD.MM.YYYY HH24:MI:SS'), 'ZAMO');
+    values (15, 'kg/m2', 'ANT', 'Z05', 'N', 'D', 'Indeks telesne mase', '1', 'BMI', 'ITM = teža (kg) / kvadrat višine (m).', NULL, NULL, NULL, 1, to_date('22.02.2024 13:40:12','DD.MM.YYYY HH24:MI:SS'), 'ZAMO');
 insert into KA055HC0 (SIFRA055, KONC_055, STRU_055, SIFRA000, TYPE_055, VALID055, DESC_055, STAT_055, CODE_055, INFO_055, CRIT_055, COTX_055, COTXD055, COTXL055, DATUMIPL, USER_IPL)
     values (16, 'mmHg', 'VIT', 'Z05', 'N', 'D', 'Krvni tlak', '1', 'RR', 'Sistolični/diastolični tlak.', NULL, NULL, NULL, 0, to_date('22.02.2024 13:40:12','DD.MM.YYYY HH24:MI:SS'), 'ZAMO');
 
