@@ -17,6 +17,7 @@
 
 #include "db/demo/demo.h"
 #include "db/oracle.h"
+#include "dbf/cp1250.h"
 
 // Failures show texts, not code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -1356,6 +1357,16 @@ TEST_F(SystemStatements, CleanUpQueryDeletesTheCurrentRow) {
     EXPECT_EQ(rows(*izvor_, left, {}, "n"), QStringList{"1"});
     izvor_->Rollback();
     EXPECT_EQ(rows(*izvor_, left, {}, "n"), QStringList{"2"});
+}
+
+// The demo's texts travel through table files in Windows-1250; a character the code page
+// lacks would arrive as "?" and make equal rows look changed, so the demo has none.
+TEST(DemoScripts, EveryTextFitsTheTableFilesCodePage) {
+    for (const char* name : {"zamo.sql", "zezeze.sql", "izvor.sql", "cilj.sql"}) {
+        SCOPED_TRACE(name);
+        const std::string utf8 = zep::demoScript(name).toStdString();
+        EXPECT_EQ(zep::cp1250ToUtf8(zep::utf8ToCp1250(utf8)), utf8);
+    }
 }
 
 }  // namespace
