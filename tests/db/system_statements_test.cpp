@@ -301,9 +301,9 @@ const QueryCase kQueries[] = {
      "select * from zamo.kg000ss0 where sifra000=:s000 and rTrim(kljuc000)=:kljuc000 order by stat_000 desc",
      {{"s000", otString, "Z01"}, {"kljuc000", otString, "N"}}, "opis_000|opis1000|stat_000",
      {"Neznano||0"}, true},
-    {"S-5.2-7 (key with trailing blanks)", "CILJ",
+    {"S-5.2-7", "CILJ",
      "select * from zamo.kg000ss0 where sifra000=:s000 and rTrim(kljuc000)=:kljuc000 order by stat_000 desc",
-     {{"s000", otString, "Z03"}, {"kljuc000", otString, "L"}}, "kljuc000|opis_000", {"L  |Ločen"}, true},
+     {{"s000", otString, "Z03"}, {"kljuc000", otString, "L"}}, "kljuc000|opis_000", {"L|Ločen"}, true},
 
     // Print forms.
     {"S-5.3-1", "IZVOR",
@@ -705,12 +705,12 @@ const ChangeCase kChanges[] = {
      {{"sifra000", otString, "Z01"}, {"kljuc000", otString, "N"}, {"opis_000", otString, "Neznano"},
       {"opis1000", otString, ""}},
      1, "select * from zamo.kg000ss0 where sifra000='Z01' and kljuc000='N'", "stat_000|opis1000", {"1|"}},
-    {"S-5.2-9 (key with trailing blanks on the target)", "CILJ",
+    {"S-5.2-9 (changed value)", "CILJ",
      "update zamo.kg000ss0 set opis_000=:opis_000,opis1000=:opis1000,stat_000='1' \n"
      "  where sifra000=:sifra000 and kljuc000=:kljuc000",
      {{"sifra000", otString, "Z03"}, {"kljuc000", otString, "L"}, {"opis_000", otString, "Ločen/ločena"},
       {"opis1000", otString, ""}},
-     0, "select * from zamo.kg000ss0 where sifra000='Z03' and rtrim(kljuc000)='L'", "opis_000", {"Ločen"}},
+     1, "select * from zamo.kg000ss0 where sifra000='Z03' and kljuc000='L'", "opis_000", {"Ločen/ločena"}},
 
     // Print forms.
     {"S-5.3-10", "CILJ",
@@ -1203,6 +1203,26 @@ TEST_F(SystemStatements, InstallationRoutinesRun) {
         rows(*izvor_, "select user_ipl from zamo.ka000hed where sifra000='Z20'", {}, "user_ipl");
     ASSERT_EQ(stamped.size(), 1);
     EXPECT_FALSE(stamped[0].isEmpty());
+}
+
+// S-5.2-7 and S-5.2-9 with a value key that ends in blanks on the target: the look-up
+// trims the column and finds the row, the update compares it untrimmed and changes nothing.
+TEST_F(SystemStatements, ValueKeyWithTrailingBlanksIsFoundButNotUpdated) {
+    execute(*cilj_,
+            "insert into zamo.kg000ss0 (sifra000,kljuc000,opis_000,opis1000,stat_000,id___000,datumipl,user_ipl) \n"
+            " values(:sifra000,:kljuc000,:opis_000,:opis1000,'1',:id___000,sysdate,zamo.pckLogParam.getUser) ",
+            {{"sifra000", otString, "Z03"}, {"kljuc000", otString, "V  "}, {"opis_000", otString, "Vdovec"},
+             {"opis1000", otString, ""}, {"id___000", otInteger, 1200}});
+    EXPECT_EQ(rows(*cilj_,
+                   "select * from zamo.kg000ss0 where sifra000=:s000 and rTrim(kljuc000)=:kljuc000 order by stat_000 desc",
+                   {{"s000", otString, "Z03"}, {"kljuc000", otString, "V"}}, "kljuc000|opis_000"),
+              QStringList{"V  |Vdovec"});
+    EXPECT_EQ(execute(*cilj_,
+                      "update zamo.kg000ss0 set opis_000=:opis_000,opis1000=:opis1000,stat_000='1' \n"
+                      "  where sifra000=:sifra000 and kljuc000=:kljuc000",
+                      {{"sifra000", otString, "Z03"}, {"kljuc000", otString, "V"},
+                       {"opis_000", otString, "Vdovec/vdova"}, {"opis1000", otString, ""}}),
+              0);
 }
 
 // S-4.3-8, S-5.4-9, S-6.2-7: the trigger texts really stop and restart the stamping.

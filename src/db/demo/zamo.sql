@@ -255,7 +255,7 @@ grant select, insert, update, delete on PR207EXT to ZEZEZE;
 -- KA055HC0: katalog medicinskih podatkov (HC)
 create table KA055HC0 (
     SIFRA055 NUMBER(10) not null,
-    KONC_055 VARCHAR2(5),
+    KONC_055 VARCHAR2(10),
     STRU_055 VARCHAR2(10),
     SIFRA000 VARCHAR2(10),
     TYPE_055 VARCHAR2(5),
