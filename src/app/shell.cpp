@@ -149,7 +149,9 @@ void Shell::FormActivate() {
             if (why.isEmpty() && !st_.p_autoConnect)
                 why = arg1.startsWith(u'@')
                           ? QStringLiteral("prva vrstica skripte ni CONNECT, prijave ni bilo")
-                          : QStringLiteral("prijave ni bilo");
+                          : QStringLiteral(
+                                "ukaz iz ukazne vrstice se ne prijavi sam, "
+                                "prijave ni bilo");
             st_.noteFailure(
                 exitConnectFailed,
                 QStringLiteral("Povezava z bazo %1 kot %2 ni uspela%3")

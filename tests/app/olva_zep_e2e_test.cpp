@@ -164,6 +164,11 @@ TEST_F(OlvaZepE2E, FailedConnectionEndsTheRun) {
     r = script("# first a comment\r\nCONNECT zamo zamo izvor\r\n");
     EXPECT_EQ(r.status, zep::exitConnectFailed) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("prva vrstica skripte ni CONNECT")) << r.err.toStdString();
+
+    // A single command never logs on by itself either.
+    r = run("olva_zep", {"SQL", "\"create table e2e_y (a number)\""});
+    EXPECT_EQ(r.status, zep::exitConnectFailed) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("se ne prijavi sam")) << r.err.toStdString();
 }
 
 TEST_F(OlvaZepE2E, ReplicationTakesTheRowsChangedSinceTheLastRefresh) {
