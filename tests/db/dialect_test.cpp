@@ -315,6 +315,27 @@ TEST_F(Dialect, RowTriggersFireUntilDisabled) {
               4084);
 }
 
+TEST_F(Dialect, TriggerSwitchedOnAnotherConnectionIsSeenByPreparedStatements) {
+    exec("create table T (A NUMBER, USER_IPL VARCHAR2(30))");
+    exec("create trigger BTT before insert on T for each row begin :new.USER_IPL := 'SPROZILEC'; end;");
+    auto other = logon("ZAMO");
+    TOracleQuery ins(other.get());
+    ins.sql() << "insert into T values (:a, 'ROCNO')";
+    ins.DeclareVariable("a", otInteger);
+    ins.SetVariable("a", 1);
+    ins.Execute();
+    other->Commit();
+    exec("alter trigger BTT disable");
+    ins.SetVariable("a", 2);
+    ins.Execute();
+    other->Commit();
+    exec("alter trigger BTT enable");
+    ins.SetVariable("a", 3);
+    ins.Execute();
+    other->Commit();
+    EXPECT_EQ(rows("select A, USER_IPL from T order by A"), (QStringList{"1|SPROZILEC", "2|ROCNO", "3|SPROZILEC"}));
+}
+
 TEST_F(Dialect, DictionaryViewsDescribeTablesUsersAndColumns) {
     exec("create table KR031ORG (SIFRA031 NUMBER(10) not null, CODE_031 VARCHAR2(40), STAT_031 CHAR(1),"
          " POSTA031 NUMBER(10,2), KOLIC NUMBER, DATOD031 DATE, XML__003 CLOB, CELO INTEGER)");

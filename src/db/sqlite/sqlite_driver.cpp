@@ -303,6 +303,19 @@ public:
         translations_.clear();
     }
 
+    // The schema cookie of a database. Trigger switches and defaults live in the
+    // driver's own tables, so changing them also changes the cookie (stampSchema); a DML
+    // statement compares the cookie before it runs and translates again when another
+    // connection, or another program, switched a trigger in the meantime.
+    int schemaCookie(const QString& db) {
+        Helper h(this, QStringLiteral("PRAGMA \"%1\".schema_version").arg(db));
+        return h.row() ? sqlite3_column_int(h.st, 0) : 0;
+    }
+    void stampSchema(const QString& db) {
+        execSql(this->db, QStringLiteral("DROP VIEW IF EXISTS \"%1\".\"ZEP$STAMP\"; CREATE VIEW \"%1\".\"ZEP$STAMP\" AS SELECT 1 AS N")
+                              .arg(db));
+    }
+
     // ------------------------------------------------------------ translation cache
 
     std::shared_ptr<const Translated> translate(const QString& text) {
@@ -692,6 +705,7 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
     h.bind(5, events.join(QStringLiteral(" OR ")));
     h.bind(6, tr.text);
     h.run();
+    stampSchema(tableDb);
     // Translate an insert through the new trigger once, so a body that names an unknown
     // function fails now rather than at the first insert.
     const QString firstColumn = t->columns.front().name;
@@ -724,6 +738,7 @@ void Core::alterTrigger(const sql::TableName& name, bool enable, bool compileOnl
         up.bind(2, name.name);
         up.bind(3, enable ? QStringLiteral("ENABLED") : QStringLiteral("DISABLED"));
         up.run();
+        stampSchema(d);
         return;
     }
     fail(4080, QStringLiteral("trigger '%1' does not exist").arg(name.name));
@@ -759,7 +774,10 @@ void Core::drop(const sql::Statement& st) {
             h.bind(1, owner);
             h.bind(2, n);
             h.run();
-            if (sqlite3_changes(db) > 0) return;
+            if (sqlite3_changes(db) > 0) {
+                stampSchema(other);
+                return;
+            }
         }
         fail(4080, QStringLiteral("trigger '%1' does not exist").arg(n));
     }
@@ -894,6 +912,14 @@ public:
             finalize();
             prepare();
         }
+        for (const auto& [db, cookie] : cookies_) {
+            if (core_->schemaCookie(db) != cookie) {
+                core_->schemaChanged();
+                finalize();
+                prepare();
+                break;
+            }
+        }
         close();
         out_.clear();
         assigned_.clear();
@@ -976,6 +1002,7 @@ private:
     quint64 gen_ = 0;
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<sqlite3_stmt*> steps_;
+    std::vector<std::pair<QString, int>> cookies_;
     QHash<QString, QVariant> binds_;
     QSet<QString> lobVars_;
     QHash<QString, QVariant> out_;
@@ -999,13 +1026,23 @@ private:
 
     void prepare() {
         core_->ensureOpen();
-        tr_ = core_->translate(text_);
+        cookies_.clear();
+        const std::shared_ptr<const Translated> fresh = core_->translate(text_);
+        auto remember = [&](const Translated& t) {
+            if (t.kind == Translated::Dml && !t.targetDb.isEmpty())
+                cookies_.emplace_back(t.targetDb, core_->schemaCookie(t.targetDb));
+        };
+        tr_ = fresh;
         gen_ = core_->generation;
         try {
             if (tr_->kind == Translated::Query || tr_->kind == Translated::Dml) {
+                remember(*tr_);
                 stmt_ = prepareSql(tr_->sql);
             } else if (tr_->kind == Translated::Block) {
-                for (const BlockStep& s : tr_->steps) steps_.push_back(s.sql ? prepareSql(s.sql->sql) : nullptr);
+                for (const BlockStep& s : tr_->steps) {
+                    if (s.sql) remember(*s.sql);
+                    steps_.push_back(s.sql ? prepareSql(s.sql->sql) : nullptr);
+                }
             }
         } catch (...) {
             finalize();
