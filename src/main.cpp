@@ -27,6 +27,16 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Standard error of an unattended run belongs to the run's messages. The offscreen
+// platform's notes about what it cannot do for a window nobody sees say nothing about
+// the run, so they are left out; every other message of the toolkit passes.
+void unattendedMessages(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    if (type == QtWarningMsg && (msg.startsWith(QLatin1String("This plugin does not support")) ||
+                                 msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))))
+        return;
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, msg).toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +48,10 @@ int main(int argc, char** argv) {
     }
 
     const bool unattended = argc > 1 && !displayAvailable();
-    if (unattended) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (unattended) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(unattendedMessages);
+    }
     if (argc == 1 && !displayAvailable() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr,
                      "olva_zep: ni zaslona za okno (DISPLAY ali WAYLAND_DISPLAY); brez zaslona "

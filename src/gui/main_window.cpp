@@ -20,6 +20,7 @@
 
 #include "app/file_info.h"
 #include "dbf/file_system.h"
+#include "general/general_tables.h"
 #include "gui/binding.h"
 #include "gui/window_person.h"
 
@@ -59,6 +60,9 @@ TfmZEP::TfmZEP(const QStringList& arguments, zep::Person* person, zep::Locations
     buildPages();
     bindWindow();
     connect(&shell_, &zep::Shell::closeRequested, this, &QWidget::close);
+    // The transfers bind their operations to the kind words of REFRESH and PREPARE and
+    // to the pages' buttons; what is not bound yet reports that it is not available.
+    splosne_ = zep::registerGeneralTables(state_);
 
     shell_.FormCreate(arguments, TFileInfo(QCoreApplication::applicationFilePath()));
 }
@@ -182,8 +186,12 @@ QWidget* TfmZEP::buildSettingsPage() {
     form->addRow(QStringLiteral("Pot za Log datoteko"), edit("edNPotLog"));
     auto* samo = new QCheckBox(QStringLiteral("Samo preverjanje:"), w);
     samo->setObjectName(QStringLiteral("cbNSamoPreverjanje"));
+    // The caption stands before the box, as with the fields above.
     samo->setLayoutDirection(Qt::RightToLeft);
-    form->addRow(samo);
+    auto* samoRow = new QHBoxLayout;
+    samoRow->addWidget(samo);
+    samoRow->addStretch();
+    form->addRow(samoRow);
 
     auto* repl = new QGroupBox(QStringLiteral("Replikacija"), w);
     repl->setObjectName(QStringLiteral("gbReplikacija"));

@@ -16,7 +16,8 @@ class QStackedWidget;
 
 namespace zep {
 class Driver;
-}
+class SplosneTabele;
+}  // namespace zep
 
 class TfmZEP : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,8 @@ class TfmZEP : public QMainWindow {
     zep::RunState& runState() { return state_; }
     zep::Shell& shell() { return shell_; }
     zep::Person& person() { return person_; }
+    // The general preparation and refresh pages' operations.
+    zep::SplosneTabele& splosneTabele() { return *splosne_; }
 
     // The page widget of that object name (TabNull, tabOsSplosno, ... tabHelp).
     QWidget* page(const QString& name) const;
@@ -61,6 +64,7 @@ class TfmZEP : public QMainWindow {
     zep::Person& person_;
     zep::RunState state_;
     zep::Shell shell_;
+    std::shared_ptr<zep::SplosneTabele> splosne_;
     QStackedWidget* pages_ = nullptr;
     bool activationQueued_ = false;
     bool shownOnce_ = false;

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     bool finished = false;
     QString out, err;
@@ -37,7 +37,7 @@ class OlvaZepRun : public ::testing::Test {
     }
 
     // Runs olva_zep with no display at all, in the temporary folder.
-    Run run(const QStringList& args) {
+    ProgramRun run(const QStringList& args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
@@ -48,7 +48,7 @@ class OlvaZepRun : public ::testing::Test {
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(tmp.path());
         p.start(QStringLiteral(ZEP_BIN_DIR "/olva_zep"), args);
-        Run r;
+        ProgramRun r;
         r.finished = p.waitForFinished(60000);
         if (!r.finished) p.kill();
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -65,20 +65,20 @@ class OlvaZepRun : public ::testing::Test {
 
 TEST_F(OlvaZepRun, FailedConnectionEndsTheUnattendedRunWithNonZeroStatus) {
     // An empty databases root: nothing to log on to, and no one to type a password.
-    const Run single = run({"SQL", "\"select 1 from dual\""});
+    const ProgramRun single = run({"SQL", "\"select 1 from dual\""});
     ASSERT_TRUE(single.finished) << "the run must not wait for a person";
     EXPECT_NE(single.exitCode, 0);
     EXPECT_FALSE(single.err.isEmpty());
 
     script("CONNECT ZAMO ZAMO NIKJER\r\nSQL \"select 1 from dual\"\r\n");
-    const Run scripted = run({"@" + tmp.filePath("skripta.txt")});
+    const ProgramRun scripted = run({"@" + tmp.filePath("skripta.txt")});
     ASSERT_TRUE(scripted.finished);
     EXPECT_NE(scripted.exitCode, 0);
     EXPECT_TRUE(scripted.err.contains("NEDOVOLJEN DOSTOP")) << scripted.err.toStdString();
 }
 
 TEST_F(OlvaZepRun, VersionPrintsTheVersionText) {
-    const Run r = run({"--version"});
+    const ProgramRun r = run({"--version"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith("OLVA ZEP ")) << r.out.toStdString();
