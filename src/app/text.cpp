@@ -12,9 +12,13 @@ std::string toAnsi(const QString& text) {
 }
 
 QString fromAnsi(std::string_view bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes) out += QChar(static_cast<char16_t>(cp1250ToUnicode(static_cast<unsigned char>(c))));
+    // Filled in place: this runs for every field of every record of a transfer.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* p = out.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        p[i] = QChar(static_cast<char16_t>(b < 0x80 ? b : cp1250ToUnicode(b)));
+    }
     return out;
 }
 

@@ -91,11 +91,19 @@ private:
     void processRecord();
     void finish(bool interactiveEnd);
 
-    QString fieldText(int column);
+    // Reads the current record's field bytes (memo text for memo fields) into raw_.
+    void readRecord();
+    // The text of a column of the current record, decoded once per record.
+    const QString& text(int column);
     // The value of a column of the current record for the insert and update, by type.
-    QVariant valueByType(int column, const QString& text);
+    QVariant valueByType(int column);
+    // A number column's bytes: empty or a valid number, else the run ends (the check
+    // every record gets, written or not).
+    void checkNumber(int column);
     QVariant convert(int column, const QString& text, int variableType);
-    std::optional<QString> translate(Translation& t, const QString& text);
+    std::optional<QString> translate(Translation& t, const std::string& value);
+    // The look-up's column of each updatable column, resolved on the first row found.
+    int lookupColumn(int column);
     qlonglong nextNumber();
     bool numberIsFree(qlonglong n);
     void failed(const QString& errorText, const QString& dbMessage);
@@ -127,9 +135,12 @@ private:
     qlonglong nextMax_ = 0;  // "MAX(" mode: the next candidate number
 
     // The current record.
-    std::vector<QString> texts_;  // field text per column (memo text for memo fields)
-    std::vector<QVariant> values_;  // value per column for the insert and update
+    std::vector<std::string> raw_;  // field bytes per column, trailing blanks removed
+    std::vector<QString> texts_;  // decoded text per column, valid where haveText_
+    std::vector<char> haveText_;
     std::vector<QString> translated_;  // translated value per column
+    std::vector<int> lookupIndex_;  // per column: its column in the look-up's rows, -1: not yet
+    std::vector<int> numberCheck_;  // per column: 0 none, otInteger or otFloat
 };
 
 QString Refresh::where(int column) const {
@@ -143,15 +154,35 @@ void Refresh::badValue(int column, const QString& text, const QString& what) {
     throw TransferError(QStringLiteral("%1: '%2' %3").arg(where(column), text, what));
 }
 
-QString Refresh::fieldText(int column) {
+void Refresh::readRecord() {
     TXBase& f = rs_.taDBF;
-    const std::string raw = f.GetFieldByNumber(fieldNo_[static_cast<std::size_t>(column)]);
-    if (memoField_[static_cast<std::size_t>(column)]) {
-        qlonglong block = 0;
-        if (!wholeNumber(fromAnsi(raw), block)) block = 0;
-        return fromAnsi(f.GetMemoData(block));
+    for (std::size_t i = 0; i < raw_.size(); ++i) {
+        raw_[i] = f.GetFieldByNumber(fieldNo_[i]);
+        if (memoField_[i]) {
+            long long block = 0;
+            raw_[i] = f.GetMemoData(wholeNumber(raw_[i], block) ? block : 0);
+        }
+        haveText_[i] = 0;
     }
-    return fromAnsi(raw);
+}
+
+const QString& Refresh::text(int column) {
+    const std::size_t c = static_cast<std::size_t>(column);
+    if (!haveText_[c]) {
+        texts_[c] = fromAnsi(raw_[c]);
+        haveText_[c] = 1;
+    }
+    return texts_[c];
+}
+
+void Refresh::checkNumber(int column) {
+    const std::size_t c = static_cast<std::size_t>(column);
+    if (numberCheck_[c] == 0 || isBlank(raw_[c])) return;
+    long long whole = 0;
+    double fraction = 0;
+    if (numberCheck_[c] == otInteger ? !wholeNumber(raw_[c], whole) : !floatNumber(raw_[c], fraction))
+        badValue(column, text(column),
+                 numberCheck_[c] == otInteger ? QStringLiteral("ni celo število") : QStringLiteral("ni število"));
 }
 
 QVariant Refresh::convert(int column, const QString& text, int variableType) {
@@ -169,32 +200,45 @@ QVariant Refresh::convert(int column, const QString& text, int variableType) {
     return text;
 }
 
-QVariant Refresh::valueByType(int column, const QString& text) {
-    const tipKolone& k = opis_.aKolone[static_cast<std::size_t>(column)];
-    if (occursIn(k.tipPolja, QStringLiteral("NUMBER,INTEGER")))
-        return convert(column, text,
-                       occursIn(k.tipPolja, QStringLiteral("INTEGER")) ? otInteger : otFloat);
-    if (k.tipPolja == QStringLiteral("DATE")) {
-        const QString d = text.left(k.dolzina);
+QVariant Refresh::valueByType(int column) {
+    const std::size_t c = static_cast<std::size_t>(column);
+    const ColumnRole& r = st_.roles[c];
+    if (translationOf_[c] >= 0) return convert(column, translated_[c], r.variableType);
+    if (r.automatic || r.memo) return QVariant();
+    const tipKolone& k = opis_.aKolone[c];
+    if (numberCheck_[c] != 0) return convert(column, text(column), numberCheck_[c]);
+    if (r.date) {
+        const QString d = text(column).left(k.dolzina);
         return d.isEmpty() ? QVariant() : QVariant(d);
     }
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    return raw_[c].empty() ? QVariant() : QVariant(text(column));
 }
 
-std::optional<QString> Refresh::translate(Translation& t, const QString& text) {
-    if (trimBoth(text).isEmpty()) return QString();
-    const long long rec = t.index.find(toAnsi(rtrim(text)));
+std::optional<QString> Refresh::translate(Translation& t, const std::string& value) {
+    if (isBlank(value)) return QString();
+    const long long rec = t.index.find(value);
     if (rec < 0) return std::nullopt;
     t.file->GotoRecord(rec);
     const QString code = fromAnsi(t.file->GetFieldByNumber(t.codeField));
     t.lookup->setActive(false);
     t.lookup->SetVariable(QStringLiteral("KODA"), code);
     t.lookup->setActive(true);
-    QString value;
-    if (!t.lookup->Eof()) value = t.lookup->FieldByName(QStringLiteral("SIFRA")).AsString();
+    QString found;
+    if (!t.lookup->Eof()) found = t.lookup->Field(0).AsString();
     t.lookup->setActive(false);
-    if (value.isEmpty()) return std::nullopt;
-    return value;
+    if (found.isEmpty()) return std::nullopt;
+    return found;
+}
+
+int Refresh::lookupColumn(int column) {
+    int& index = lookupIndex_[static_cast<std::size_t>(column)];
+    if (index < 0) {
+        const QString& name = opis_.aKolone[static_cast<std::size_t>(column)].imePolja;
+        for (int i = 0; i < rs_.quDyn.FieldCount() && index < 0; ++i)
+            if (rs_.quDyn.FieldName(i).compare(name, Qt::CaseInsensitive) == 0) index = i;
+        if (index < 0) rs_.quDyn.FieldByName(name);  // raises the database's error for it
+    }
+    return index;
 }
 
 bool Refresh::numberIsFree(qlonglong n) {
@@ -429,44 +473,48 @@ void Refresh::processRecord() {
         person_.processEvents();
     }
     const bool mayWrite = f.GetFieldByNumber(popraviField_) == "*";
+    readRecord();
 
-    // Values: translated columns through their codes, the others by type.
+    // Translated columns through their codes; every number field must be a number,
+    // whether the record is written or not.
     bool translationFailed = false;
     for (std::size_t i = 0; i < n; ++i) {
-        texts_[i] = fieldText(static_cast<int>(i));
-        const ColumnRole& r = st_.roles[i];
-        translated_[i].clear();
         if (translationOf_[i] >= 0) {
             const std::optional<QString> t =
-                translate(translations_[static_cast<std::size_t>(translationOf_[i])], texts_[i]);
+                translate(translations_[static_cast<std::size_t>(translationOf_[i])], raw_[i]);
             if (!t) {
                 translationFailed = true;
-                values_[i] = QVariant();
+                translated_[i].clear();
                 continue;
             }
             translated_[i] = rtrim(*t);
-            values_[i] = convert(static_cast<int>(i), translated_[i], r.variableType);
-        } else if (r.automatic || r.memo) {
-            values_[i] = QVariant();
+            if (st_.roles[i].variableType != otString) convert(static_cast<int>(i), translated_[i], st_.roles[i].variableType);
         } else {
-            values_[i] = valueByType(static_cast<int>(i), texts_[i]);
+            checkNumber(static_cast<int>(i));
         }
     }
 
-    // Key values, the key text of the result file and the error text of a question.
-    QString keyText, errorText;
-    for (std::size_t k = 0; k < opis_.aKljuc.size(); ++k) {
+    // Key values: the look-up's variables.
+    for (std::size_t k = 0; k < opis_.aKljuc.size() && !translationFailed; ++k) {
         const int col = st_.keyColumns[k];
         const std::size_t c = static_cast<std::size_t>(col);
-        const QString value = translationOf_[c] >= 0 ? translated_[c] : rtrim(texts_[c]);
-        const QString& name = opis_.aKolone[c].imePolja;
-        keyText += QStringLiteral(" ") + name + QStringLiteral("  ") + value;
-        errorText += name + QStringLiteral(" (") + value + QStringLiteral(") ");
-        if (translationFailed) continue;
+        const QString& value = translationOf_[c] >= 0 ? translated_[c] : text(col);
         const VariableDecl& v = st_.lookupVars[k];
         rs_.quDyn.SetVariable(v.name, v.type == otInteger ? convert(col, value, otInteger) : QVariant(value));
     }
     if (translationFailed) return;  // its code is unknown here: nothing to compare or write
+
+    // The key text of the result file and the error text of a question.
+    auto keyTexts = [&](QString* keyText, QString* errorText) {
+        for (std::size_t k = 0; k < opis_.aKljuc.size(); ++k) {
+            const int col = st_.keyColumns[k];
+            const std::size_t c = static_cast<std::size_t>(col);
+            const QString& value = translationOf_[c] >= 0 ? translated_[c] : text(col);
+            const QString& name = opis_.aKolone[c].imePolja;
+            if (keyText) *keyText += QStringLiteral(" ") + name + QStringLiteral("  ") + value;
+            if (errorText) *errorText += name + QStringLiteral(" (") + value + QStringLiteral(") ");
+        }
+    };
 
     bool isNew = true;
     if (!opis_.aKljuc.empty()) {
@@ -478,104 +526,111 @@ void Refresh::processRecord() {
 
     if (isNew) {
         ++c_.novih;
+        QString keyText;
+        keyTexts(&keyText, nullptr);
         if (!keyText.isEmpty()) {
             resultLine(QStringLiteral("NOVO: ") + keyText);
             resultHasChanges_ = true;
         }
-        if (!checkOnly_ && mayWrite) {
+        if (checkOnly_ || !mayWrite) return;
+        try {
+            if (autoMode_ != AutoMode::None) {
+                if (pending_ == 0) pending_ = nextNumber();
+                if (pending_ < 1) {
+                    // Writing the row with such a number would leave a wrong key in the
+                    // table: the record is counted as failed and the run ends.
+                    person_.showMessage(QStringLiteral(" AUTOMATSKO ŠTEVILČENJE NE DELA !\r\n\r\n") +
+                                        opis_.sekAuto);
+                    rs_.pKonec = true;
+                    pending_ = 0;
+                    ++c_.napak;
+                    status_ = QStringLiteral("D");
+                    page_.edOsSplError = QString::number(c_.napak);
+                    return;
+                }
+                rs_.quInsert.SetVariable(opis_.poljeAuto, pending_);
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                const ColumnRole& r = st_.roles[i];
+                if (r.automatic || r.memo) continue;
+                rs_.quInsert.SetVariable(opis_.aKolone[i].imePolja, valueByType(static_cast<int>(i)));
+            }
+            rs_.quInsert.Execute();
+            for (std::size_t m = 0; m < st_.memoColumns.size(); ++m) {
+                const QString& memo = text(st_.memoColumns[m]);
+                insertLobs_[m]->Write(memo, static_cast<int>(memo.size()));
+            }
+            rs_.osOracle.Commit();
+            ++c_.dodanih;
+            if (autoMode_ == AutoMode::Max) nextMax_ = pending_ + 1;
+            pending_ = 0;
+        } catch (const EOracleError& e) {
             try {
-                if (autoMode_ != AutoMode::None) {
-                    if (pending_ == 0) pending_ = nextNumber();
-                    if (pending_ < 1) {
-                        // Writing the row with such a number would leave a wrong key in
-                        // the table: the record is counted as failed and the run ends.
-                        person_.showMessage(QStringLiteral(" AUTOMATSKO ŠTEVILČENJE NE DELA !\r\n\r\n") +
-                                            opis_.sekAuto);
-                        rs_.pKonec = true;
-                        pending_ = 0;
-                        ++c_.napak;
-                        status_ = QStringLiteral("D");
-                        page_.edOsSplError = QString::number(c_.napak);
-                        rs_.quDyn.setActive(false);
-                        return;
-                    }
-                    rs_.quInsert.SetVariable(opis_.poljeAuto, pending_);
-                }
-                for (std::size_t i = 0; i < n; ++i) {
-                    const ColumnRole& r = st_.roles[i];
-                    if (r.automatic || r.memo) continue;
-                    rs_.quInsert.SetVariable(opis_.aKolone[i].imePolja, values_[i]);
-                }
-                rs_.quInsert.Execute();
-                for (std::size_t m = 0; m < st_.memoColumns.size(); ++m) {
-                    const QString& text = texts_[static_cast<std::size_t>(st_.memoColumns[m])];
-                    insertLobs_[m]->Write(text, static_cast<int>(text.size()));
-                }
-                rs_.osOracle.Commit();
-                ++c_.dodanih;
-                if (autoMode_ == AutoMode::Max) nextMax_ = pending_ + 1;
-                pending_ = 0;
-            } catch (const EOracleError& e) {
-                try {
-                    rs_.osOracle.Rollback();
-                } catch (const EOracleError&) {
-                }
-                failed(errorText, e.message());
+                rs_.osOracle.Rollback();
+            } catch (const EOracleError&) {
             }
+            QString errorText;
+            keyTexts(nullptr, &errorText);
+            failed(errorText, e.message());
         }
-    } else {
-        // Compare the updatable columns with the row found.
-        QStringList differences;
-        for (std::size_t i = 0; i < n; ++i) {
-            const ColumnRole& r = st_.roles[i];
-            if (!r.updatable) continue;
-            const QString& name = opis_.aKolone[i].imePolja;
-            QString table = rs_.quDyn.FieldByName(name).AsString();
-            QString record;
-            if (r.date) {
-                record = rtrim(texts_[i]);
-                table = table.left(record.size());
-            } else {
-                record = translationOf_[i] >= 0 ? translated_[i] : rtrim(texts_[i]);
-            }
-            if (table != record)
-                differences << QStringLiteral("             ") + name + QStringLiteral("  staro:") +
-                                   rs_.quDyn.FieldByName(name).AsString() + QStringLiteral("  novo:") + record;
+        return;
+    }
+
+    // Compare the updatable columns with the row found.
+    QStringList differences;
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColumnRole& r = st_.roles[i];
+        if (!r.updatable) continue;
+        const QString table = rs_.quDyn.Field(lookupColumn(static_cast<int>(i))).AsString();
+        bool same;
+        if (r.date) {
+            same = sameText(table.left(static_cast<qsizetype>(raw_[i].size())), raw_[i]);
+        } else if (translationOf_[i] >= 0) {
+            same = table == translated_[i];
+        } else {
+            same = sameText(table, raw_[i]);
         }
-        // The look-up is closed before the row is written.
-        rs_.quDyn.setActive(false);
-        if (!differences.isEmpty()) {
-            ++c_.razlicnih;
-            resultLine(QStringLiteral("POPR: ") + keyText);
-            for (const QString& d : differences) resultLine(d);
-            resultHasChanges_ = true;
-            if (!checkOnly_ && mayWrite) {
-                try {
-                    for (std::size_t i = 0; i < n; ++i) {
-                        const ColumnRole& r = st_.roles[i];
-                        if ((r.updatable || r.key) && !r.memo)
-                            rs_.quUpdate.SetVariable(opis_.aKolone[i].imePolja, values_[i]);
-                    }
-                    rs_.quUpdate.Execute();
-                    std::size_t lob = 0;
-                    for (int m : st_.memoColumns) {
-                        if (!st_.roles[static_cast<std::size_t>(m)].updatable) continue;
-                        const QString& text = texts_[static_cast<std::size_t>(m)];
-                        updateLobs_[lob++]->Write(text, static_cast<int>(text.size()));
-                    }
-                    rs_.osOracle.Commit();
-                    ++c_.popravljenih;
-                } catch (const EOracleError& e) {
-                    try {
-                        rs_.osOracle.Rollback();
-                    } catch (const EOracleError&) {
-                    }
-                    failed(errorText, e.message());
-                }
-            }
+        if (!same) {
+            const QString& record = translationOf_[i] >= 0 ? translated_[i] : text(static_cast<int>(i));
+            differences << QStringLiteral("             ") + opis_.aKolone[i].imePolja + QStringLiteral("  staro:") +
+                               table + QStringLiteral("  novo:") + record;
         }
     }
+    // The look-up is closed before the row is written.
     rs_.quDyn.setActive(false);
+    if (differences.isEmpty()) return;
+
+    ++c_.razlicnih;
+    QString keyText;
+    keyTexts(&keyText, nullptr);
+    resultLine(QStringLiteral("POPR: ") + keyText);
+    for (const QString& d : differences) resultLine(d);
+    resultHasChanges_ = true;
+    if (checkOnly_ || !mayWrite) return;
+    try {
+        for (std::size_t i = 0; i < n; ++i) {
+            const ColumnRole& r = st_.roles[i];
+            if ((r.updatable || r.key) && !r.memo)
+                rs_.quUpdate.SetVariable(opis_.aKolone[i].imePolja, valueByType(static_cast<int>(i)));
+        }
+        rs_.quUpdate.Execute();
+        std::size_t lob = 0;
+        for (int m : st_.memoColumns) {
+            if (!st_.roles[static_cast<std::size_t>(m)].updatable) continue;
+            const QString& memo = text(m);
+            updateLobs_[lob++]->Write(memo, static_cast<int>(memo.size()));
+        }
+        rs_.osOracle.Commit();
+        ++c_.popravljenih;
+    } catch (const EOracleError& e) {
+        try {
+            rs_.osOracle.Rollback();
+        } catch (const EOracleError&) {
+        }
+        QString errorText;
+        keyTexts(nullptr, &errorText);
+        failed(errorText, e.message());
+    }
 }
 
 void Refresh::finish(bool interactiveEnd) {
@@ -648,9 +703,18 @@ RefreshCounts Refresh::run() {
     }
     c_.ran = true;
     const std::size_t n = opis_.aKolone.size();
+    raw_.assign(n, std::string());
     texts_.assign(n, QString());
-    values_.assign(n, QVariant());
+    haveText_.assign(n, 0);
     translated_.assign(n, QString());
+    lookupIndex_.assign(n, -1);
+    numberCheck_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColumnRole& r = st_.roles[i];
+        const QString& type = opis_.aKolone[i].tipPolja;
+        if (translationOf_[i] < 0 && !r.automatic && !r.memo && occursIn(type, QStringLiteral("NUMBER,INTEGER")))
+            numberCheck_[i] = occursIn(type, QStringLiteral("INTEGER")) ? otInteger : otFloat;
+    }
     TXBase& f = rs_.taDBF;
     page_.pbOsSplosnoMax = static_cast<int>(f.RecordCount());
 

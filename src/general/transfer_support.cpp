@@ -1,8 +1,10 @@
 #include "general/transfer_support.h"
 
-#include <QLocale>
+#include <charconv>
+#include <climits>
 
 #include "app/text.h"
+#include "dbf/cp1250.h"
 
 namespace zep {
 
@@ -35,20 +37,95 @@ QString imeTabeleIzStrukture(const QString& structureFile, bool detail) {
     return name;
 }
 
+namespace {
+
+std::string_view trimView(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
+
+// The ASCII bytes of a text, or false when it holds anything else (then it is no number).
+bool asciiOf(const QString& text, std::string& out) {
+    out.resize(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7F) return false;
+        out[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool wholeNumber(std::string_view text, long long& out) {
+    std::string_view t = trimView(text);
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t[0] < '0' || t[0] > '9') return false;
+    unsigned long long v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return false;
+    if (v > static_cast<unsigned long long>(LLONG_MAX) + (negative ? 1u : 0u)) return false;
+    out = negative ? static_cast<long long>(0 - v) : static_cast<long long>(v);
+    return true;
+}
+
+bool floatNumber(std::string_view text, double& out) {
+    std::string_view t = trimView(text);
+    char buf[64];
+    if (t.empty() || t.size() >= sizeof buf) return false;
+    // Only digits, one sign in front, a decimal separator and an exponent: no "inf",
+    // "nan" or hexadecimal forms.
+    std::size_t n = 0;
+    const bool comma = t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos;
+    bool digit = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == ',' && comma) {
+            c = '.';
+        } else if (!(c == '.' || c == 'e' || c == 'E' || ((c == '+' || c == '-') && (i == 0 || t[i - 1] == 'e' || t[i - 1] == 'E')))) {
+            return false;
+        }
+        if (!(i == 0 && c == '+')) buf[n++] = c;
+    }
+    if (!digit) return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(buf, buf + n, v, std::chars_format::general);
+    if (ec != std::errc() || end != buf + n) return false;
+    out = v;
+    return true;
+}
+
 bool wholeNumber(const QString& text, qlonglong& out) {
-    bool ok = false;
-    const qlonglong v = trimBoth(text).toLongLong(&ok, 10);
-    if (ok) out = v;
-    return ok;
+    std::string ascii;
+    long long v = 0;
+    if (!asciiOf(text, ascii) || !wholeNumber(ascii, v)) return false;
+    out = v;
+    return true;
 }
 
 bool floatNumber(const QString& text, double& out) {
-    QString t = trimBoth(text);
-    if (t.contains(QLatin1Char(',')) && !t.contains(QLatin1Char('.'))) t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (ok) out = v;
-    return ok;
+    std::string ascii;
+    return asciiOf(text, ascii) && floatNumber(std::string_view(ascii), out);
+}
+
+bool isBlank(std::string_view bytes) { return trimView(bytes).empty(); }
+
+bool sameText(const QString& text, std::string_view bytes) {
+    if (static_cast<std::size_t>(text.size()) != bytes.size()) return false;
+    const QChar* p = text.constData();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 ? p[i].unicode() != b : p[i].unicode() != cp1250ToUnicode(b)) return false;
+    }
+    return true;
 }
 
 bool ResultFile::create(FileSystem& fs, const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "dbf/file_system.h"
 
@@ -28,10 +29,17 @@ QString direktorij(const QString& path);
 
 // A whole number, as the refresh reads a field of an INTEGER column or an integer key:
 // optional sign and digits, blanks around allowed. False when it is not one.
+bool wholeNumber(std::string_view text, long long& out);
 bool wholeNumber(const QString& text, qlonglong& out);
 // A number with a fraction: "." or "," before the fraction (files of either decimal
 // convention read the same), optional exponent. False when it is not one.
+bool floatNumber(std::string_view text, double& out);
 bool floatNumber(const QString& text, double& out);
+
+// Only blanks and control characters (or nothing).
+bool isBlank(std::string_view bytes);
+// The text equals the Windows-1250 bytes, character for character (no copy is made).
+bool sameText(const QString& text, std::string_view bytes);
 
 // The result file of a refresh, written line by line (Windows-1250, CR LF). Lines are
 // buffered and written in blocks, so memory stays flat however many lines a run writes.

@@ -288,7 +288,33 @@ QString formatDate(const QDateTime& dt, const QString& format) {
     return out;
 }
 
+// The form every refresh binds its dates in, read directly: to_date runs for each DATE
+// column of each row written, and the general parser below costs several times more.
+// Returns an invalid value when the input is not exactly in that form (the general
+// parser then decides, errors included).
+static QDateTime parseProgramDate(const QString& input, const QString& format) {
+    if (format != QLatin1String("DD.MM.YYYY HH24:MI:SS") || input.size() != 19) return {};
+    int v[6];
+    static const int at[6] = {0, 3, 6, 11, 14, 17}, len[6] = {2, 2, 4, 2, 2, 2};
+    static const char sep[19] = {0, 0, '.', 0, 0, '.', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    for (int k = 0; k < 19; ++k)
+        if (sep[k] && input[k] != QLatin1Char(sep[k])) return {};
+    for (int e = 0; e < 6; ++e) {
+        v[e] = 0;
+        for (int k = at[e]; k < at[e] + len[e]; ++k) {
+            const char16_t c = input[k].unicode();
+            if (c < u'0' || c > u'9') return {};
+            v[e] = v[e] * 10 + (c - u'0');
+        }
+    }
+    if (v[2] < 1 || v[1] < 1 || v[1] > 12 || v[3] > 23 || v[4] > 59 || v[5] > 59) return {};
+    const QDate d(v[2], v[1], 1);
+    if (v[0] < 1 || v[0] > d.daysInMonth()) return {};
+    return QDateTime(QDate(v[2], v[1], v[0]), QTime(v[3], v[4], v[5]));
+}
+
 QDateTime parseDate(const QString& input, const QString& format) {
+    if (QDateTime fast = parseProgramDate(input, format); fast.isValid()) return fast;
     const QDate today = QDate::currentDate();
     int year = today.year(), month = today.month(), day = 1, hour = 0, minute = 0, second = 0;
     bool pm = false, hasAmPm = false, hour12 = false;
@@ -1029,7 +1055,8 @@ void fnText(sqlite3_context* ctx, int, sqlite3_value** argv) {
             // The common case, without leaving UTF-8: count characters, not bytes.
             const unsigned char* p = sqlite3_value_text(argv[0]);
             const int n = sqlite3_value_bytes(argv[0]);
-            if (n == 0) return sqlite3_result_null(ctx);
+            // Empty text is NULL, except the empty CLOB that empty_clob() makes.
+            if (n == 0) return maxLen < 0 ? sqlite3_result_value(ctx, argv[0]) : sqlite3_result_null(ctx);
             int chars = 0;
             for (int k = 0; k < n; ++k)
                 if ((p[k] & 0xC0) != 0x80) ++chars;
