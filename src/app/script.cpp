@@ -154,20 +154,22 @@ QString ZamenjajBesedo(const QString& niz, const QString& beseda, const QString&
     if (n == 0) return niz;
     static const QString pred = QStringLiteral("*. (=,<>");
     QString out;
-    QString ostanek = niz;
+    // The search ignores case character by character: upper-casing the whole text could
+    // change its length (a sharp s becomes two letters) and move every later position.
+    qsizetype zacetek = 0;  // start of the rest not yet copied
     for (;;) {
-        const qsizetype p = ostanek.toUpper().indexOf(w);
+        const qsizetype p = niz.indexOf(w, zacetek, Qt::CaseInsensitive);
         if (p < 0) {
-            out += ostanek;
+            out += QStringView(niz).mid(zacetek);
             break;
         }
-        if (p > 0 && pred.contains(ostanek[p - 1])) {
-            out += ostanek.left(p);
+        if (p > zacetek && pred.contains(niz[p - 1])) {
+            out += QStringView(niz).mid(zacetek, p - zacetek);
             out += zamenjava;
         } else {
-            out += ostanek.left(p + n);
+            out += QStringView(niz).mid(zacetek, p + n - zacetek);
         }
-        ostanek = ostanek.mid(p + n);
+        zacetek = p + n;
     }
     return out;
 }

@@ -186,6 +186,8 @@ TEST(ZamenjajBesedo, ReplacesOnlyAfterSeparators) {
         {"a*zamo.b<zamo.c>zamo.d.zamo.e", "a*ZAMO_B.b<ZAMO_B.c>ZAMO_B.d.ZAMO_B.e"},
         {" zamo.zamo.x", " ZAMO_B.zamo.x"},  // right after an earlier match
         {"no schema here", "no schema here"},
+        // A sharp s grows when upper-cased; positions stay those of the text itself.
+        {"\xc3\x9f\xc3\x9f zamo.t ZAMO.", "\xc3\x9f\xc3\x9f ZAMO_B.t ZAMO_B."},
         {"", ""},
     };
     for (const auto& c : cases)
