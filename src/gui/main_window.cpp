@@ -55,6 +55,7 @@ TfmZEP::TfmZEP(const QStringList& arguments, zep::Person* person, zep::Locations
       state_(person_, zep::realFileSystem(), std::move(where), std::move(driver)),
       shell_(state_) {
     setObjectName(QStringLiteral("fmZEP"));
+    if (ownPerson_) static_cast<zep::WindowPerson&>(*ownPerson_).setOwner(this);
     resize(780, 540);
     buildMenus();
     buildPages();
@@ -350,6 +351,9 @@ void TfmZEP::activated() {
 }
 
 void TfmZEP::closeEvent(QCloseEvent* e) {
+    // A transfer that is running (it processes window events between its rows) stops
+    // before its next row instead of going on in a window nobody sees.
+    state_.pKonec = true;
     shell_.FormClose();
     e->accept();
     emit closed();

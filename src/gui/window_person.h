@@ -16,6 +16,7 @@ class WindowPerson : public Person {
   public:
     // `owner` (may be null) parents the file choosers and the result window.
     explicit WindowPerson(QWidget* owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
     int messageDlg(const QString& text, DlgType type, unsigned buttons,
                    int helpContext = 0) override;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "gui_fixture.h"
 
@@ -191,4 +192,26 @@ TEST_F(MainWindowTest, CommandLineRunEndsTheWindowByItself) {
     q.sql() << "select count(*) from t_okno";
     q.setActive(true);
     EXPECT_EQ(q.Field(0).AsString(), "0");
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowStopsARunningTransfer) {
+    auto w = create();
+    person.logons.push_back({"ZAMO", "ZAMOPASS", "CILJ"});
+    start(*w);
+    // A transfer as they all run: row by row, window events between the rows, the stop
+    // flag tested before the next row.
+    RunState& st = w->runState();
+    int rows = 0;
+    st.operations.bindRefresh("SKS", {QString(), {}, [&] {
+                                          st.pKonec = false;
+                                          while (!st.pKonec && rows < 20000) {
+                                              ++rows;
+                                              QTest::qWait(1);
+                                          }
+                                      }});
+    QTimer::singleShot(100, w.get(), [&] { w->close(); });
+    w->shell().startRefresh("SKS");
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 20000) << "the transfer went on after the window closed";
+    EXPECT_FALSE(w->isVisible());
 }
