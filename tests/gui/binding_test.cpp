@@ -113,9 +113,11 @@ TEST(Binding, MenuItemsFollowTheWindowModel) {
     EXPECT_FALSE(largeRB.isChecked());
     window.mmLargeRB = true;
     EXPECT_TRUE(largeRB.isChecked());
-    // A kind that does not fit the widget is refused, not half bound.
-    QPlainTextEdit text;
-    EXPECT_FALSE(bindField(window.mmOsvezevanje, &text) && false);
-    QLabel label;
+    // A kind that does not fit the widget is refused, and the widget is left alone.
+    TabOsSplosnoPage refresh;
+    QLabel label("ostane");
+    EXPECT_FALSE(bindField(refresh.gbOsvTabela, &label));
     EXPECT_FALSE(bindField(window.mmLargeRB, &label));
+    refresh.gbOsvTabela = QStringLiteral("KA123ABC");
+    EXPECT_EQ(label.text(), "ostane");
 }
