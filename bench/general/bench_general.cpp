@@ -26,6 +26,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +54,13 @@ QString words(long long i, int n) {
         s += QString::fromUtf8(kWords[(i * (7 + k * 3) + k * 5) % 18]);
     }
     return s;
+}
+
+// CPU seconds (user and system) of this process so far.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 long long peakKb() {
@@ -222,16 +231,20 @@ int child(const QString& what, const QString& root, const QString& dir, const QS
         st.meDyn = structureLines(bytes);
         tables->razcleniStrukturo(file);
         t.start();
+        const double cpu0 = cpuSeconds();
         tables->btPrSplosnoClick();
-        std::printf("%.3f %lld %s\n", t.elapsed() / 1000.0, peakKb(), qPrintable(page.edPrStevec.get()));
+        std::printf("%.3f %.3f %lld %s\n", cpuSeconds() - cpu0, t.elapsed() / 1000.0, peakKb(),
+                    qPrintable(page.edPrStevec.get()));
     } else {
         auto& page = st.pages.tabOsSplosno;
         page.edOsvFile = file;
         page.cbSamoPregled = checkOnly;
         tables->preberiStrukturo();
         t.start();
+        const double cpu0 = cpuSeconds();
         tables->btOsSplosnoClick();
-        std::printf("%.3f %lld zapisov=%s novih=%s razlicnih=%s dodanih=%s napak=%s\n", t.elapsed() / 1000.0, peakKb(),
+        std::printf("%.3f %.3f %lld zapisov=%s novih=%s razlicnih=%s dodanih=%s napak=%s\n", cpuSeconds() - cpu0,
+                    t.elapsed() / 1000.0, peakKb(),
                     qPrintable(page.edOsSplStevec.get()), qPrintable(page.edOsSplNovih.get()),
                     qPrintable(page.edOsSplPopr.get()), qPrintable(page.edOsSplInsert.get()),
                     qPrintable(page.edOsSplError.get()));
@@ -240,37 +253,53 @@ int child(const QString& what, const QString& root, const QString& dir, const QS
 }
 
 struct Timed {
-    double seconds = -1;
+    double cpu = -1;  // user + system seconds of the work
+    double wall = -1;
     QString out;
 };
 
+QString shellQuote(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\''); }
+
+// Runs a peer tool under the shell's "time", which gives the CPU seconds of the tool
+// itself (on a busy machine the wall time says more about the neighbours).
 Timed runProcess(const QString& program, const QStringList& args, const QString& stdinFile = {},
                  const QString& stdoutFile = {}) {
+    QString command = shellQuote(program);
+    for (const QString& a : args) command += QLatin1Char(' ') + shellQuote(a);
+    command += QStringLiteral(" <") + shellQuote(stdinFile.isEmpty() ? QStringLiteral("/dev/null") : stdinFile);
+    command += QStringLiteral(" >") + shellQuote(stdoutFile.isEmpty() ? QStringLiteral("/dev/null") : stdoutFile);
     QProcess p;
-    if (!stdinFile.isEmpty()) p.setStandardInputFile(stdinFile);
-    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
     QElapsedTimer t;
     t.start();
-    p.start(program, args);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("TIMEFORMAT='%3U %3S'; time (") + command + QStringLiteral(")")});
     p.waitForFinished(-1);
     Timed r;
-    r.seconds = t.elapsed() / 1000.0;
-    if (stdoutFile.isEmpty()) r.out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    const QByteArray err = p.readAllStandardError();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        std::fprintf(stderr, "%s failed (%d): %s\n", qPrintable(program), p.exitCode(), err.constData());
+    r.wall = t.elapsed() / 1000.0;
+    const QStringList lines = QString::fromUtf8(p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+    const QStringList cpu = lines.last().split(QLatin1Char(' '));
+    r.cpu = cpu.value(0).toDouble() + cpu.value(1).toDouble();
+    if (p.exitCode() != 0) std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), qPrintable(lines.join('\n')));
     return r;
 }
 
-// Runs a child of this program; its own timing (first word) is the time of the work alone.
+// Runs a child of this program; it reports the CPU and wall seconds of the work alone.
 Timed runChild(const QStringList& args) {
-    Timed r = runProcess(QCoreApplication::applicationFilePath(), args);
-    r.seconds = r.out.section(QLatin1Char(' '), 0, 0).toDouble();
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), args);
+    p.waitForFinished(-1);
+    Timed r;
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    r.cpu = r.out.section(QLatin1Char(' '), 0, 0).toDouble();
+    r.wall = r.out.section(QLatin1Char(' '), 1, 1).toDouble();
+    const QByteArray err = p.readAllStandardError();
+    if (p.exitCode() != 0) std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')), err.constData());
     return r;
 }
 
-void line(const char* what, double ours, const char* peer, double theirs) {
-    std::printf("  %-42s %9.2fs   %-28s %9.2fs   ratio %.2f\n", what, ours, peer, theirs, theirs > 0 ? ours / theirs : 0.0);
+void line(const char* what, const Timed& ours, const char* peer, const Timed& theirs) {
+    std::printf("  %-42s cpu %7.2fs wall %7.2fs | %-28s cpu %7.2fs wall %7.2fs | ratio cpu %.2f wall %.2f\n", what,
+                ours.cpu, ours.wall, peer, theirs.cpu, theirs.wall, theirs.cpu > 0 ? ours.cpu / theirs.cpu : 0.0,
+                theirs.wall > 0 ? ours.wall / theirs.wall : 0.0);
 }
 
 }  // namespace
@@ -327,14 +356,14 @@ int main(int argc, char** argv) {
         std::printf("  results: prepare %s | refresh empty %s | refresh same %s | sqldiff output %lld bytes\n",
                     qPrintable(prep.out), qPrintable(empty.out), qPrintable(same.out),
                     QFileInfo(dir + QStringLiteral("/sqldiff.txt")).size());
-        line("preparation (DB -> DBF)", prep.seconds, "ogr2ogr -> CP1250 DBF", ogr.seconds);
-        line("preparation (DB -> DBF)", prep.seconds, "sqlite3 -> CSV", csv.seconds);
-        line("refresh into empty target (commit per row)", empty.seconds, "sqlite3 inserts, commit each", shell.seconds);
-        line("refresh into identical target", same.seconds, "sqldiff", diff.seconds);
+        line("preparation (DB -> DBF)", prep, "ogr2ogr -> CP1250 DBF", ogr);
+        line("preparation (DB -> DBF)", prep, "sqlite3 -> CSV", csv);
+        line("refresh into empty target (commit per row)", empty, "sqlite3 inserts, commit each", shell);
+        line("refresh into identical target", same, "sqldiff", diff);
         std::printf("  peak memory: preparation %s kB, refresh (empty target) %s kB, refresh (same) %s kB\n",
-                    qPrintable(prep.out.section(QLatin1Char(' '), 1, 1)),
-                    qPrintable(empty.out.section(QLatin1Char(' '), 1, 1)),
-                    qPrintable(same.out.section(QLatin1Char(' '), 1, 1)));
+                    qPrintable(prep.out.section(QLatin1Char(' '), 2, 2)),
+                    qPrintable(empty.out.section(QLatin1Char(' '), 2, 2)),
+                    qPrintable(same.out.section(QLatin1Char(' '), 2, 2)));
         return 0;
     }
 
@@ -360,8 +389,8 @@ int main(int argc, char** argv) {
         runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA600TRN")});
         const Timed check = runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA600TRN"), QStringLiteral("check")});
         std::printf("translated refresh (check only): %lld records, 4 translated columns, %lld records per referenced "
-                    "file: %.2fs  (%s)\n",
-                    rows, refs, check.seconds, qPrintable(check.out));
+                    "file: cpu %.2fs wall %.2fs  (%s)\n",
+                    rows, refs, check.cpu, check.wall, qPrintable(check.out));
         return 0;
     }
 

@@ -5,9 +5,18 @@
 namespace zep {
 
 std::string toAnsi(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t cp : text.toUcs4()) out += static_cast<char>(unicodeToCp1250(cp));
+    // ASCII passes straight through; anything else (surrogate pairs included) goes
+    // through the codec code point by code point.
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (p[i].unicode() < 0x80) {
+            out[static_cast<std::size_t>(i)] = static_cast<char>(p[i].unicode());
+        } else {
+            out.resize(static_cast<std::size_t>(i));
+            for (char32_t cp : QStringView(text).mid(i).toUcs4()) out += static_cast<char>(unicodeToCp1250(cp));
+            break;
+        }
     return out;
 }
 

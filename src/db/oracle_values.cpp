@@ -119,13 +119,11 @@ QString dateText(const QDateTime& dt) {
     if (!dt.isValid()) return QString();
     const QDate d = dt.date();
     const QTime t = dt.time();
-    return QStringLiteral("%1.%2.%3 %4:%5:%6")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'))
-        .arg(t.hour(), 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.second(), 2, 10, QLatin1Char('0'));
+    // Formatted into a buffer: every DATE value a transfer reads passes through here.
+    char buf[40];
+    const int n = std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day(), d.month(), d.year(),
+                                t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(buf, n);
 }
 
 QDateTime parseDateText(const QString& text) {
