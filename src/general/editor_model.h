@@ -117,6 +117,7 @@ class StructureEditor {
     StructureEditor& operator=(const StructureEditor&) = delete;
 
     EditorPage& editorPage() { return page_; }
+    RunState& runState() { return rs_; }
 
     // ---- Working state
     QString trenUser;                     // the current owner

@@ -59,6 +59,7 @@ class StructureEditorWindow : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    StructureEditor& editor() { return *editor_; }
 
     // Builds the controls; `extra` (may be null) goes between the file name and the
     // grid of the first page, and the grid shows its first `visibleColumns` columns.
