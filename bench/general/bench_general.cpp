@@ -360,6 +360,24 @@ int main(int argc, char** argv) {
         line("preparation (DB -> DBF)", prep, "sqlite3 -> CSV", csv);
         line("refresh into empty target (commit per row)", empty, "sqlite3 inserts, commit each", shell);
         line("refresh into identical target", same, "sqldiff", diff);
+        auto result = [](const char* key, double v) { std::printf("RESULT %s %.3f\n", key, v); };
+        result("prep_cpu", prep.cpu);
+        result("ogr_cpu", ogr.cpu);
+        result("csv_cpu", csv.cpu);
+        result("empty_cpu", empty.cpu);
+        result("shell_cpu", shell.cpu);
+        result("same_cpu", same.cpu);
+        result("sqldiff_cpu", diff.cpu);
+        result("prep_wall", prep.wall);
+        result("ogr_wall", ogr.wall);
+        result("csv_wall", csv.wall);
+        result("empty_wall", empty.wall);
+        result("shell_wall", shell.wall);
+        result("same_wall", same.wall);
+        result("sqldiff_wall", diff.wall);
+        result("prep_peak_kb", prep.out.section(QLatin1Char(' '), 2, 2).toDouble());
+        result("empty_peak_kb", empty.out.section(QLatin1Char(' '), 2, 2).toDouble());
+        result("same_peak_kb", same.out.section(QLatin1Char(' '), 2, 2).toDouble());
         std::printf("  peak memory: preparation %s kB, refresh (empty target) %s kB, refresh (same) %s kB\n",
                     qPrintable(prep.out.section(QLatin1Char(' '), 2, 2)),
                     qPrintable(empty.out.section(QLatin1Char(' '), 2, 2)),
@@ -391,6 +409,8 @@ int main(int argc, char** argv) {
         std::printf("translated refresh (check only): %lld records, 4 translated columns, %lld records per referenced "
                     "file: cpu %.2fs wall %.2fs  (%s)\n",
                     rows, refs, check.cpu, check.wall, qPrintable(check.out));
+        std::printf("RESULT translate_cpu %.3f\nRESULT translate_wall %.3f\nRESULT translate_peak_kb %s\n", check.cpu,
+                    check.wall, qPrintable(check.out.section(QLatin1Char(' '), 2, 2)));
         return 0;
     }
 
