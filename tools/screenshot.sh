@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the program's dialogs and windows to PNG files without a display:
+# Renders the program's dialogs, windows and structure editors to PNG files without a display:
 #   tools/screenshot.sh [output folder]   (default: build/screenshots)
 # Builds the renderer into build/ (or $ZEP_BUILD_DIR) when needed.
 set -euo pipefail
@@ -9,5 +9,6 @@ out="${1:-$build/screenshots}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DZEP_TESTS=ON >/dev/null
 fi
-cmake --build "$build" -j2 --target zep_screenshots >/dev/null
+cmake --build "$build" -j2 --target zep_screenshots zep_editor_screenshots >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bin/zep_screenshots" "$out"
+QT_QPA_PLATFORM=offscreen "$build/bin/zep_editor_screenshots" "$out"

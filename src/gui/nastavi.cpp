@@ -26,6 +26,7 @@ TfmNastavi::TfmNastavi(zep::RunState& rs, zep::SplosneTabele& splosne, QWidget* 
     auto* kljuc = new QVBoxLayout;
     kljuc->addWidget(laKljuc);
     kljuc->addWidget(meKljuc);
+    kljuc->addStretch();
 
     gbAuto = new QGroupBox(QStringLiteral("Auto številčenje :"), extra);
     gbAuto->setObjectName(QStringLiteral("gbAuto"));
@@ -40,7 +41,7 @@ TfmNastavi::TfmNastavi(zep::RunState& rs, zep::SplosneTabele& splosne, QWidget* 
     meAuto->setObjectName(QStringLiteral("meAuto"));
     meAuto->setTabChangesFocus(true);
     meAuto->setLineWrapMode(QPlainTextEdit::NoWrap);
-    meAuto->setFixedHeight(meAuto->fontMetrics().height() * 4 + 10);
+    meAuto->setFixedHeight(meAuto->fontMetrics().height() * 5 + 12);
     laSekvenca->setBuddy(meAuto);
     auto* auto_ = new QGridLayout(gbAuto);
     auto_->addWidget(laAuto, 0, 0);

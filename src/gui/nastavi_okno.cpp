@@ -101,6 +101,7 @@ void StructureEditorWindow::build(QWidget* extra, int visibleColumns) {
     edStrFile->setObjectName(QStringLiteral("edStrFile"));
     edStrFile->setReadOnly(true);
     edStrFile->setToolTip(QStringLiteral("Strukturna datoteka"));
+    edStrFile->setPlaceholderText(QStringLiteral("Strukturna datoteka"));
     sbStrFile = button(QStringLiteral("..."), "sbStrFile", tsKreiranje);
     sbStrFile->setToolTip(QStringLiteral("Odpri strukturno datoteko"));
     sbStrFile->setMaximumWidth(32);
