@@ -488,9 +488,13 @@ void TXBase::Close() {
             stampDate();
             if (!writeHeader()) error(54, 0);
         }
-        bool synced = dbf_->sync();
-        if (memo_ && !readOnly_) synced = memo_->sync() && synced;
-        if (updated_ && !synced) error(54, 0);
+        // What was written must be on the disk when the file is reported closed; a
+        // file that was only read has nothing to make durable.
+        if (updated_) {
+            bool synced = dbf_->sync();
+            if (memo_) synced = memo_->sync() && synced;
+            if (!synced) error(54, 0);
+        }
     } catch (...) {
         if (!failure) failure = std::current_exception();
     }
@@ -1011,6 +1015,7 @@ void TXBase::UpdateMemoData(int n, std::string_view text) {
         errorOn(memoName_, 54, recno_);
         return;
     }
+    updated_ = true;  // the memo file belongs to the table: it was written
     PutFieldByNumber(n, std::to_string(next));
 }
 

@@ -121,8 +121,9 @@ class TXBase {
     // Error 0 when already open; 60 when missing; 51/52/53 for a damaged file.
     void Open();
     // Posts a modified record when AutoUpDate; when the file was written since it was
-    // opened, stamps LastUpdated with today's date and rewrites the header; syncs and
-    // closes. The file is closed even when one of these steps throws. Error 20 when closed.
+    // opened (a record or a memo), stamps LastUpdated with today's date, rewrites the
+    // header and syncs table and memo file to the disk; then closes. The file is closed
+    // even when one of these steps throws (54). Error 20 when closed.
     void Close();
     // True when the file is open but could only be opened for reading.
     bool ReadOnly() const { return readOnly_; }
