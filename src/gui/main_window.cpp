@@ -22,6 +22,8 @@
 #include "dbf/file_system.h"
 #include "general/general_tables.h"
 #include "gui/binding.h"
+#include "gui/nastavi.h"
+#include "gui/nastmast.h"
 #include "gui/window_person.h"
 
 namespace {
@@ -114,11 +116,16 @@ void TfmZEP::buildMenus() {
     connect(addItem(priprava, "mmPripraviSplosne", QStringLiteral("Splošne tabele")),
             &QAction::triggered, this, [this] { shell_.showPrepare(QString()); });
     const QString editor = QStringLiteral("Kreiranje strukture za splošne tabele");
-    connect(addItem(priprava, "mmKreiranjeStrukture", editor), &QAction::triggered, this,
-            [this, editor] { notAvailableYet(editor); });
+    connect(addItem(priprava, "mmKreiranjeStrukture", editor), &QAction::triggered, this, [this] {
+        TfmNastavi w(state_, *splosne_, this);
+        w.exec();
+    });
     const QString masterDetail = QStringLiteral("Kreiranje Master/Detail strukture");
     connect(addItem(priprava, "mmKreiranjeMasterDetail", masterDetail), &QAction::triggered, this,
-            [this, masterDetail] { notAvailableYet(masterDetail); });
+            [this] {
+                TfmNastMast w(state_, *splosne_, this);
+                w.exec();
+            });
     const Item prepare[] = {
         {"mmPripraviSKS", "Skupni šifranti", "SKS"},
         {"mmPripraviObrazci", "Obrazci", "OBR"},
