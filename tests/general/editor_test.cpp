@@ -6,6 +6,7 @@
 
 #include "editor_fixture.h"
 #include "general/general_prepare.h"
+#include "general/transfer_support.h"
 
 namespace zep::test {
 namespace {
@@ -526,6 +527,21 @@ TEST_F(EditorTest, MasterDetailEditorDefaultsAndStructure) {
               (QStringList{"CODE_123 C 10", "NASLO123 C 60", "DATUM123 D 8", "BESED123 C 255",
                            "SIFRA031 C 10", "STAT_123 C 1"}));
     EXPECT_EQ(fs.contents("/zep/KA123ABC.mst"), toAnsi(m->page.meStr.get().join("\r\n") + "\r\n"));
+}
+
+TEST_F(EditorTest, MasterDetailTableFileIsNamedUpToTheFirstPoint) {
+    auto m = nastMast("KA123ABC");
+    m->page.cbTabele = "KA123ABC.ODDELKI";
+    m->btPripraviClick();
+    EXPECT_EQ(m->page.meStr.get()[0], "TABELA=ZAMO.KA123ABC.ODDELKI");
+    person.fileNames.push_back("/zep/KA123ABC.ODDELKI.mst");
+    m->btShraniClick();
+    ASSERT_EQ(person.saves.size(), 1u);
+    EXPECT_EQ(person.saves[0].directory, "/zep/KA123ABC");
+    EXPECT_TRUE(fs.hasFile("/zep/KA123ABC.ODDELKI.mst"));
+    // Where the preparation in detail mode looks for it.
+    EXPECT_EQ(imeTabeleIzStrukture("/zep/KA123ABC.ODDELKI.mst", true), "/zep/KA123ABC");
+    EXPECT_TRUE(fs.hasFile("/zep/KA123ABC.DBF"));
 }
 
 TEST_F(EditorTest, MasterDetailLongTextsAndDecimals) {

@@ -329,3 +329,66 @@ TEST_F(GeneralE2E, WithoutStructureFileTheRefreshAsksForOne) {
 
 }  // namespace
 }  // namespace zep::test
+
+namespace zep::test {
+namespace {
+
+// A hand-written structure may carry a CLOB as type MEMO: the new row gets an empty CLOB
+// and the memo text is written through its locator; an update does the same.
+TEST_F(GeneralE2E, MemoColumnsAreCarriedThroughTheClobLocator) {
+    putDemoStructure("KR031ORG");
+    const std::string memo =
+        "TABELA=ZAMO.KA123ABC\r\nKLJUC=CODE_123 VARCHAR2\r\n"
+        "AUTO=SIFRA123 select ZAMO.SEQ_KA123ABC.nextval naslednji from dual\r\nSTRUKTURA\r\n"
+        "CODE_123,,VARCHAR2,10,,,,\r\nNASLO123,U,VARCHAR2,60,,,,\r\nBESED123,U,MEMO,10,,,,\r\n"
+        "SIFRA031,U,INTEGER,10,,,CODE_031,KR031ORG\r\n";
+    putStructure("KA123ABC", memo);
+    connect("IZVOR");
+    st->pAutomatika = true;
+    prepare("KR031ORG");
+    prepare("KA123ABC");
+    connect("CILJ");
+    refresh("KR031ORG");
+    refresh("KA123ABC");
+    const auto& page = st->pages.tabOsSplosno;
+    EXPECT_EQ(page.edOsSplInsert.get(), "2");
+    EXPECT_EQ(page.edOsSplUpdate.get(), "1");
+    EXPECT_EQ(page.edOsSplError.get(), "");
+    const char* q = "select CODE_123, BESED123 from KA123ABC order by CODE_123";
+    EXPECT_EQ(rows("CILJ", q), rows("IZVOR", q));
+}
+
+// Detail mode: an .mst structure, a table file named up to the first point of the file
+// name, no POPRAVI, dates in a date field, long texts in memo fields.
+TEST_F(GeneralE2E, DetailModePreparesMasterDetailFiles) {
+    const std::string mst =
+        "TABELA=ZAMO.KA123ABC\r\nSTRUKTURA\r\nCODE_123,U,VARCHAR2,10,,,,\r\nDATUM123,U,DATE,10,,,,\r\n"
+        "BESED123,U,LONG,4000,,,,\r\n";
+    fs.setContents("/zep/KA123ABC.OBVESTILA.mst", mst);
+    TXBase maker(fs);
+    ASSERT_TRUE(maker.DBFCreate("/zep/KA123ABC.DBF", {"CODE_123=C10", "DATUM123=D8", "BESED123=M10"}));
+    connect("IZVOR");
+    st->pAutomatika = true;
+    auto& page = st->pages.tabPrSplosne;
+    page.cbDetail = true;
+    page.edSplFile = QStringLiteral("/zep/KA123ABC.OBVESTILA.mst");
+    st->meDyn = structureLines(mst);
+    tables->razcleniStrukturo(page.edSplFile);
+    page.edSplosnoFilter = QStringLiteral("where CODE_123 in ('OBV001','OBV004') order by CODE_123");
+    tables->btPrSplosnoClick();
+    EXPECT_EQ(page.edPrStevec.get(), "2");
+    TXBase f(fs);
+    f.setFilename("/zep/KA123ABC.DBF");
+    f.Open();
+    EXPECT_EQ(f.GetFieldByName("CODE_123"), "OBV001");
+    EXPECT_EQ(f.GetFieldDat("DATUM123"), "04.03.2024");
+    EXPECT_EQ(fromAnsi(f.GetMemoData(std::stoll(f.GetFieldByName("BESED123")))).left(22), "Ambulanta interne klin");
+    f.GotoNext();
+    EXPECT_EQ(f.GetFieldByName("CODE_123"), "OBV004");
+    EXPECT_EQ(f.GetFieldByName("DATUM123"), "");
+    EXPECT_EQ(f.GetFieldByName("BESED123"), "");  // an empty text takes no memo block
+    f.Close();
+}
+
+}  // namespace
+}  // namespace zep::test
