@@ -285,6 +285,17 @@ bool StructureEditor::zgradiStolpce(bool detail, QStringList& lines, std::vector
     return true;
 }
 
+QString StructureEditor::tabelaZaPripravo() {
+    const QString tabela = trimmed(page_.cbTabele.get()).toUpper();
+    if (tabela.isEmpty()) {
+        rs_.person.showMessage(QStringLiteral("Izberi tabelo"));
+        return {};
+    }
+    // Otherwise the text would name one table and its lines describe another.
+    if (tabela != prikazanaTabela_) izberiTabelo(tabela);
+    return tabela;
+}
+
 void StructureEditor::pokaziPripravljeno(const QStringList& text) {
     page_.meStr = text;
     page_.pcStruktura = QStringLiteral("tsPregled");

@@ -169,6 +169,10 @@ class StructureEditor {
     // fields of the table file. False (with the reasons shown) when a row cannot be
     // written: a width that is not a whole number, an item holding ",", too many columns.
     bool zgradiStolpce(bool detail, QStringList& lines, std::vector<int>* vrsticeOdv);
+    // The table "Pripravi" works on: the table box's text, chosen first when the grid
+    // holds another table's columns (a name typed without leaving the box). Empty, with
+    // "Izberi tabelo" shown, when the box is empty.
+    QString tabelaZaPripravo();
     // Shows the built text on the second page and lets "Shrani" save it.
     void pokaziPripravljeno(const QStringList& text);
     // Reads a structure file chosen with `filter` into meStr and meDyn; the file name,

@@ -116,11 +116,8 @@ void NastaviEditor::privzeteVrednosti(const QString& table,
 }
 
 void NastaviEditor::btPripraviClick() {
-    const QString tabela = trimBoth(page.cbTabele.get());
-    if (tabela.isEmpty()) {
-        rs_.person.showMessage(QStringLiteral("Izberi tabelo"));
-        return;
-    }
+    const QString tabela = tabelaZaPripravo();
+    if (tabela.isEmpty()) return;
     ColumnGrid& g = page.sgCol;
     // The key's columns are transferred and never updated.
     QStringList kljuc;

@@ -41,11 +41,8 @@ void NastMastEditor::privzeteVrednosti(const QString& table,
 }
 
 void NastMastEditor::btPripraviClick() {
-    const QString tabela = trimBoth(page.cbTabele.get());
-    if (tabela.isEmpty()) {
-        rs_.person.showMessage(QStringLiteral("Izberi tabelo"));
-        return;
-    }
+    const QString tabela = tabelaZaPripravo();
+    if (tabela.isEmpty()) return;
     QStringList text;
     text << QStringLiteral("TABELA=") +
                 (trenUser.isEmpty() ? tabela : trenUser + QLatin1Char('.') + tabela);

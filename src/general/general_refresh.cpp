@@ -281,7 +281,7 @@ qlonglong Refresh::nextNumber() {
 
 void Refresh::resultLine(const QString& text) {
     if (!result_.line(text))
-        throw TransferError(QStringLiteral("Napaka pri pisanju v: ") + fromAnsi(result_.path()));
+        throw TransferError(QStringLiteral("Napaka pri pisanju v: ") + QString::fromUtf8(result_.path().c_str()));
 }
 
 void Refresh::showCounters() {
@@ -337,7 +337,7 @@ bool Refresh::openTranslations() {
         t.codeField = t.file->GetFieldNumberFromName(toAnsi(k.mKolona));
         if (searchField == 0 || t.codeField == 0) {
             person_.showMessage(QStringLiteral("Tabela %1 nima polja %2")
-                                    .arg(fromAnsi(t.file->Filename()), searchField == 0 ? k.imePolja : k.mKolona) +
+                                    .arg(QString::fromUtf8(t.file->Filename().c_str()), searchField == 0 ? k.imePolja : k.mKolona) +
                                 line);
             return false;
         }
@@ -394,9 +394,8 @@ bool Refresh::prepareAutoNumbering() {
 void Refresh::openTableFile() {
     TXBase& f = rs_.taDBF;
     if (f.Active()) f.Close();
-    tableFile_ = fromAnsi(TXBase::StandardDBFName(toAnsi(imeTabeleIzStrukture(opis_.datoteka, false))));
     f.setFilename(path8(imeTabeleIzStrukture(opis_.datoteka, false)));
-    tableFile_ = QString::fromStdString(f.Filename());
+    tableFile_ = QString::fromUtf8(f.Filename().c_str());
     f.Open();
     // Every column must have its field: an unknown field would read as empty text and
     // the refresh would write NULLs over the target's values.
@@ -658,7 +657,7 @@ void Refresh::finish(bool interactiveEnd) {
     showCounters();
     page_.pbOsSplosno = static_cast<int>(c_.zapisov);
     if (!result_.close() && firstError.isEmpty())
-        firstError = QStringLiteral("Napaka pri pisanju v: ") + fromAnsi(result_.path());
+        firstError = QStringLiteral("Napaka pri pisanju v: ") + QString::fromUtf8(result_.path().c_str());
 
     if (interactiveEnd && !rs_.pAutomatika) {
         if (resultHasChanges_) {

@@ -53,8 +53,7 @@ QString MissingColumn::message() const {
 }
 
 StructureError::StructureError(const QString& f, int l, const QString& what)
-    : std::runtime_error(
-          zep::toAnsi(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(l).arg(what))),
+    : std::runtime_error(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(l).arg(what).toStdString()),
       file(f),
       line(l),
       text(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(l).arg(what)) {}
