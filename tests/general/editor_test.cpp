@@ -6,7 +6,6 @@
 
 #include "editor_fixture.h"
 #include "general/general_prepare.h"
-#include "general/transfer_support.h"
 
 namespace zep::test {
 namespace {
@@ -529,19 +528,19 @@ TEST_F(EditorTest, MasterDetailEditorDefaultsAndStructure) {
     EXPECT_EQ(fs.contents("/zep/KA123ABC.mst"), toAnsi(m->page.meStr.get().join("\r\n") + "\r\n"));
 }
 
-TEST_F(EditorTest, MasterDetailTableFileIsNamedUpToTheFirstPoint) {
+TEST_F(EditorTest, PripraviChoosesATableTypedWithoutLeavingTheBox) {
+    auto e = nastavi("KA123ABC");
+    e->page.cbTabele = "kr031org";  // Enter pressed in the box: it was never left
+    e->btPripraviClick();
+    EXPECT_EQ(e->page.meStr.get()[0], "TABELA=ZAMO.KR031ORG");
+    EXPECT_EQ(e->page.meStr.get()[4], "CODE_031,,VARCHAR2,10,,,,");
+    EXPECT_EQ(e->page.sgCol.cell(0, G::Kolona), "SIFRA031");
+
     auto m = nastMast("KA123ABC");
-    m->page.cbTabele = "KA123ABC.ODDELKI";
+    m->page.cbTabele = "KR031ORG";
     m->btPripraviClick();
-    EXPECT_EQ(m->page.meStr.get()[0], "TABELA=ZAMO.KA123ABC.ODDELKI");
-    person.fileNames.push_back("/zep/KA123ABC.ODDELKI.mst");
-    m->btShraniClick();
-    ASSERT_EQ(person.saves.size(), 1u);
-    EXPECT_EQ(person.saves[0].directory, "/zep/KA123ABC");
-    EXPECT_TRUE(fs.hasFile("/zep/KA123ABC.ODDELKI.mst"));
-    // Where the preparation in detail mode looks for it.
-    EXPECT_EQ(imeTabeleIzStrukture("/zep/KA123ABC.ODDELKI.mst", true), "/zep/KA123ABC");
-    EXPECT_TRUE(fs.hasFile("/zep/KA123ABC.DBF"));
+    EXPECT_EQ(m->page.meStr.get().mid(0, 3),
+              (QStringList{"TABELA=ZAMO.KR031ORG", "STRUKTURA", "CODE_031,U,VARCHAR2,10,,,,"}));
 }
 
 TEST_F(EditorTest, MasterDetailLongTextsAndDecimals) {

@@ -155,6 +155,21 @@ TEST_F(EditorWindowTest, EnterPressesOnlyThePagesDefaultButton) {
     EXPECT_TRUE(fs.hasFile("/zep/KR031ORG.DBF"));
 }
 
+TEST_F(EditorWindowTest, EnterInTheTableBoxPreparesTheTableTyped) {
+    TfmNastavi w(*st, *splosne);
+    open(w);
+    typeInto(w.cbTabele, "KA123ABC");
+    w.cbTabele->setFocus(Qt::MouseFocusReason);
+    w.cbTabele->lineEdit()->selectAll();
+    QTest::keyClicks(w.cbTabele->lineEdit(), "kr031org");
+    QTest::keyClick(w.cbTabele->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pcStruktura->currentWidget(), w.findChild<QWidget*>("tsPregled"));
+    EXPECT_EQ(w.meStr->toPlainText().split('\n').mid(0, 2),
+              (QStringList{"TABELA=ZAMO.KR031ORG", "KLJUC=CODE_031 VARCHAR2"}));
+    EXPECT_EQ(w.sgCol->item(0, ColumnGrid::Kolona)->text(), "SIFRA031");
+}
+
 TEST_F(EditorWindowTest, TabWalksDownEachPageAndSpaceToggles) {
     TfmNastavi w(*st, *splosne);
     open(w);
