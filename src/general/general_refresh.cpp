@@ -499,6 +499,11 @@ void Refresh::processRecord() {
         const std::size_t c = static_cast<std::size_t>(col);
         const QString& value = translationOf_[c] >= 0 ? translated_[c] : text(col);
         const VariableDecl& v = st_.lookupVars[k];
+        if (opis_.aKljuc[k].tipPolja == QStringLiteral("DATE")) {
+            // The look-up reads a DATE key as "DD.MM.YYYY": the day of the field's text.
+            rs_.quDyn.SetVariable(v.name, value.left(10));
+            continue;
+        }
         rs_.quDyn.SetVariable(v.name, v.type == otInteger ? convert(col, value, otInteger) : QVariant(value));
     }
     if (translationFailed) return;  // its code is unknown here: nothing to compare or write
@@ -613,6 +618,9 @@ void Refresh::processRecord() {
                 rs_.quUpdate.SetVariable(opis_.aKolone[i].imePolja, valueByType(static_cast<int>(i)));
         }
         rs_.quUpdate.Execute();
+        // The row was found a moment ago; an update that reaches no row must not count
+        // as done.
+        if (rs_.quUpdate.RowsProcessed() == 0) throw EOracleError(QStringLiteral("ORA-01403: no data found"));
         std::size_t lob = 0;
         for (int m : st_.memoColumns) {
             if (!st_.roles[static_cast<std::size_t>(m)].updatable) continue;

@@ -81,7 +81,13 @@ RefreshStatements sestaviStavke(const opisTabele& opis) {
 
         if (r.key) {
             if (!condition.isEmpty()) condition += QStringLiteral(" and ");
-            condition += name + QStringLiteral("=:") + name;
+            // A DATE key is compared as a date: its text alone would match no row, and
+            // the update would change nothing while it counted as done.
+            if (r.date)
+                condition += name + QStringLiteral("=to_date(:") + name + QStringLiteral(",") + kDateFormat +
+                             QStringLiteral(")");
+            else
+                condition += name + QStringLiteral("=:") + name;
             s.updateVars.push_back({name, r.variableType});
         } else if (r.updatable) {
             if (!assignments.isEmpty()) assignments += QLatin1Char(',');

@@ -392,3 +392,38 @@ TEST_F(GeneralE2E, DetailModePreparesMasterDetailFiles) {
 
 }  // namespace
 }  // namespace zep::test
+
+namespace zep::test {
+namespace {
+
+// A key with a DATE part (prices valid from a day): the row is found and updated.
+TEST_F(GeneralE2E, DateKeysFindAndUpdateTheirRows) {
+    for (const char* alias : {"IZVOR", "CILJ"})
+        exec(alias, "create table KA125CEN (CODE_125 VARCHAR2(10) not null, DATOD125 DATE not null, "
+                    "CENA_125 NUMBER(10,2));\n");
+    exec("IZVOR",
+         "insert into KA125CEN values ('P1', to_date('01.01.2024','DD.MM.YYYY'), 12.5);\n"
+         "insert into KA125CEN values ('P1', to_date('01.03.2024','DD.MM.YYYY'), 13.75);\n"
+         "insert into KA125CEN values ('P2', to_date('01.01.2024','DD.MM.YYYY'), 7);\n");
+    exec("CILJ",
+         "insert into KA125CEN values ('P1', to_date('01.01.2024','DD.MM.YYYY'), 12.5);\n"
+         "insert into KA125CEN values ('P1', to_date('01.03.2024','DD.MM.YYYY'), 13);\n");
+    putStructure("KA125CEN", "TABELA=ZAMO.KA125CEN\r\nKLJUC=CODE_125 VARCHAR2,DATOD125 DATE\r\nSTRUKTURA\r\n"
+                             "CODE_125,,VARCHAR2,10,,,,\r\nDATOD125,,DATE,19,,,,\r\nCENA_125,U,NUMBER,11,2,,,\r\n");
+    connect("IZVOR");
+    st->pAutomatika = true;
+    prepare("KA125CEN");
+    connect("CILJ");
+    refresh("KA125CEN");
+    const auto& page = st->pages.tabOsSplosno;
+    EXPECT_EQ(page.edOsSplNovih.get(), "1");
+    EXPECT_EQ(page.edOsSplInsert.get(), "1");
+    EXPECT_EQ(page.edOsSplUpdate.get(), "1");
+    EXPECT_EQ(page.edOsSplError.get(), "");
+    const char* q = "select CODE_125, DATOD125, CENA_125 from KA125CEN order by CODE_125, DATOD125";
+    EXPECT_EQ(rows("CILJ", q), rows("IZVOR", q));
+    EXPECT_TRUE(fileLines("/zep/rezultati/KA125CEN.rez").contains("POPR:  CODE_125  P1 DATOD125  01.03.2024 00:00:00"));
+}
+
+}  // namespace
+}  // namespace zep::test

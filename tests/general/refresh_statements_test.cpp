@@ -69,7 +69,9 @@ TEST(RefreshStatements, CompositeKeysMemoAndUnknownTypes) {
     EXPECT_EQ(s.insertSql.join('|'),
               "insert into T| (A,D,M,X,Y) | values(:A,to_date(:D,'DD.MM.YYYY HH24:MI:SS'),empty_clob(),:X,:Y) "
               "| returning M into :M");
-    EXPECT_EQ(s.updateSql.join('|'), "update T| set M=empty_clob(),X=:X,Y=:Y |  where A=:A and D=:D| returning M into :M");
+    EXPECT_EQ(s.updateSql.join('|'),
+              "update T| set M=empty_clob(),X=:X,Y=:Y |  where A=:A and D=to_date(:D,'DD.MM.YYYY HH24:MI:SS')"
+              "| returning M into :M");
     EXPECT_EQ(s.lookupSql.join('|'), "select * from T where A=:A and D=to_date(:D,'DD.MM.YYYY')");
     EXPECT_EQ(vars(s.lookupVars), "A:3 D:5");  // keys: text for CHAR/DATE types, else whole numbers
     EXPECT_EQ(s.memoColumns, std::vector<int>{2});
