@@ -274,16 +274,17 @@ zep::Statement& VariableStatement::run() {
 
 void VariableStatement::collectOut() {
     if (!stmt_) return;
+    // A CLOB handle always takes what this execution returned into it, and an invalid
+    // locator when it returned nothing (an update of no row), so that a Write never lands
+    // in the row of an earlier execution.
+    for (auto& [key, v] : vars_)
+        if (v.type == otCLOB && v.lob) v.lob->setRef(stmt_->outLob(key));
     for (const QString& n : stmt_->assignedVariables()) {
         auto it = vars_.find(n);
         if (it == vars_.end()) continue;
         Variable& v = it->second;
         v.assigned = true;
-        if (v.type == otCLOB && v.lob) {
-            v.lob->setRef(stmt_->outLob(n));
-        } else {
-            v.value = convertTo(v.name, v.type, stmt_->outValue(n));
-        }
+        if (!(v.type == otCLOB && v.lob)) v.value = convertTo(v.name, v.type, stmt_->outValue(n));
     }
 }
 

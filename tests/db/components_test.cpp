@@ -275,9 +275,16 @@ TEST_F(Components, ClobIsWrittenThroughTheLocatorOfTheReturningClause) {
     TLOBLocator lob(session.get(), otCLOB);
     up.SetComplexVariable("XML__003", &lob);
     up.Execute();
+    // The empty CLOB is empty, not NULL.
+    EXPECT_EQ(value("select count(*) from I_XML_X03 where SIFRAX03 = 2 and XML__003 is not null"), "1");
     EXPECT_EQ(value("select nvl(length(XML__003), 0) from I_XML_X03 where SIFRAX03 = 2"), "0");
     lob.Write("<novo/>", 7);
     session->Commit();
+    EXPECT_EQ(value("select XML__003 from I_XML_X03 where SIFRAX03 = 2"), "<novo/>");
+    // An update that finds no row leaves the locator pointing nowhere, not at the last row.
+    up.SetVariable("k", 99);
+    up.Execute();
+    EXPECT_THROW(lob.Write("<narobe/>", 9), EOracleError);
     EXPECT_EQ(value("select XML__003 from I_XML_X03 where SIFRAX03 = 2"), "<novo/>");
 }
 

@@ -206,6 +206,9 @@ TEST_F(Dialect, OuterJoinsKeepRowsWithoutPartner) {
     EXPECT_EQ(rows("select p.CODE_116, o.CODE_031 from PAL p left join ORG o on o.SIFRA031 = p.SIFRA031 order by 1"),
               (QStringList{"PAL01|INT", "PAL02|", "PAL03|"}));
     EXPECT_EQ(errorOf("select * from PAL p, ORG o where o.SIFRA031(+) = p.SIFRA031 or p.SIFRA116 = 1"), 1719);
+    EXPECT_EQ(errorOf("select * from PAL p, ORG o where o.SIFRA031(+) = p.SIFRA116(+)"), 1468);
+    // A lone table marked (+) is simply filtered.
+    EXPECT_EQ(rows("select CODE_116 from PAL p where p.SIFRA031(+) = 10"), QStringList{"PAL01"});
 }
 
 TEST_F(Dialect, NamesAndBindVariablesIgnoreCase) {

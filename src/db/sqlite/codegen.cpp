@@ -213,6 +213,13 @@ public:
             anyOuter = true;
         }
         if (anyOuter) {
+            // With every table marked, the first one is the driving table after all.
+            bool allOuter = true;
+            for (const auto& c : joinConds) allOuter = allOuter && !c.empty();
+            if (allOuter) {
+                for (const ExprP& c : joinConds[0]) where.push_back(c);
+                joinConds[0].clear();
+            }
             for (const FromItem& f : b.from)
                 if (f.join != FromItem::Comma)
                     fail(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
@@ -250,7 +257,6 @@ public:
             }
             first = false;
         }
-        if (first) fail(1417, QStringLiteral("a table may be outer joined to at most one other table"));
         for (size_t i = 0; i < b.from.size(); ++i) {
             if (joinConds[i].empty()) continue;
             out += QStringLiteral(" LEFT JOIN ") + fromItem(b.from[i]) + QStringLiteral(" ON ");
