@@ -26,7 +26,7 @@ results=$(mktemp)
 trap 'rm -f "$results"; rm -rf "$work"' EXIT
 run() {  # prefix, command...
   local prefix=$1; shift
-  "$@" | tee /dev/stderr | awk -v p="$prefix" '$1 == "RESULT" { print p $2, $3 }' >>"$results"
+  "$@" | tee >(grep -v '^RESULT' >&2) | awk -v p="$prefix" '$1 == "RESULT" { print p $2, $3 }' >>"$results"
 }
 echo "== $rows rows" >&2
 run big_ "$bin" run "$work/big" "$rows"
