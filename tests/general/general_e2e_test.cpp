@@ -427,3 +427,47 @@ TEST_F(GeneralE2E, DateKeysFindAndUpdateTheirRows) {
 
 }  // namespace
 }  // namespace zep::test
+
+namespace zep::test {
+namespace {
+
+// The pages' file buttons: a structure file chosen in a file chooser is read and shown;
+// "Pregled DBF" shows the file just prepared and closes it afterwards.
+TEST_F(GeneralE2E, FileButtonsReadTheChosenStructureAndThePreviewShowsTheFile) {
+    putDemoStructure("KR031ORG");
+    connect("IZVOR");
+    st->currSaveDir = QStringLiteral("/drugje/");
+    person.fileNames.push_back(QStringLiteral("/zep/KR031ORG.str"));
+    tables->sbOsvGetStrClick();
+    const auto& osv = st->pages.tabOsSplosno;
+    ASSERT_FALSE(person.shown.empty());
+    EXPECT_EQ(person.shown.back().kind, "open");
+    EXPECT_EQ(st->currSaveDir, "/zep/");
+    EXPECT_EQ(osv.edOsvFile.get(), "/zep/KR031ORG.str");
+    EXPECT_EQ(osv.gbOsvTabela.get(), "ZAMO.KR031ORG");
+    EXPECT_EQ(osv.edOsvKljuc.get(), "CODE_031");
+    EXPECT_EQ(osv.edOsvAuto.get(), " SIFRA031,  BEGIN:NASLEDNJI:=   ZAMO.GETSEQUENCE('KR031ORG');END;");
+    EXPECT_EQ(st->currTabela, "KR031ORG");
+
+    auto& pr = st->pages.tabPrSplosne;
+    pr.edSplosnoFilter = QStringLiteral("where 1 = 0");
+    person.fileNames.push_back(QStringLiteral("/zep/KR031ORG.str"));
+    tables->spGetStrClick();
+    EXPECT_EQ(pr.gbSplosni.get(), "ZAMO.KR031ORG");
+    EXPECT_EQ(pr.edSplosnoFilter.get(), "");
+    EXPECT_FALSE(pr.btDBFPregled.get());
+    st->pAutomatika = true;
+    tables->btPrSplosnoClick();
+    EXPECT_TRUE(pr.btDBFPregled.get());
+    long long shownRecords = -1;
+    tables->showPreview = [&](TXBase& f) { shownRecords = f.Active() ? f.RecordCount() : -2; };
+    tables->btDBFPregledClick();
+    EXPECT_EQ(shownRecords, 10);
+    EXPECT_FALSE(st->taDBF.Active());
+    // A cancelled chooser changes nothing.
+    tables->spGetStrClick();
+    EXPECT_EQ(pr.edSplFile.get(), "/zep/KR031ORG.str");
+}
+
+}  // namespace
+}  // namespace zep::test
