@@ -524,6 +524,9 @@ TEST_F(Dialect, QueriesOfTheSystemsShapes) {
     EXPECT_EQ(rows("select code_055 from HC where exists (select 1 from PO where PO.sifra055 = HC.sifra055) order by 1"),
               (QStringList{"E", "HB"}));
     EXPECT_EQ(rows("select code_055 from HC minus select code_055 from HC where sifra055 > 1"), QStringList{"HB"});
+    EXPECT_EQ(rows("select count(*) from (select * from HC where rownum <= 2)"), QStringList{"2"});
+    EXPECT_EQ(rows("select count(*) from (select * from HC where stat_055 = '1' and rownum < 2)"), QStringList{"1"});
+    EXPECT_EQ(errorOf("select * from HC where rownum <= 2 order by 1"), 904);
 }
 
 // Mangled statements (tokens dropped, repeated or swapped) never crash the driver: each

@@ -165,9 +165,12 @@ public:
 
     QString query(const Query& q) {
         QString out;
+        // "rownum <= n" in a plain query (one block, no ORDER BY, which Oracle would apply
+        // after counting) becomes LIMIT n.
+        const bool rownumAllowed = q.blocks.size() == 1 && q.orderBy.empty();
         for (size_t i = 0; i < q.blocks.size(); ++i) {
             if (i > 0) out += u' ' + q.setOps[static_cast<qsizetype>(i - 1)] + u' ';
-            out += block(q.blocks[i]);
+            out += block(q.blocks[i], rownumAllowed);
         }
         if (!q.orderBy.empty()) {
             out += QStringLiteral(" ORDER BY ");
@@ -183,7 +186,37 @@ public:
         return out;
     }
 
-    QString block(const QueryBlock& b) {
+    // The row limit of a top-level "rownum < n", "rownum <= n" or "rownum = 1" condition;
+    // -1 when c is not one.
+    static qint64 rownumLimit(const ExprP& c) {
+        if (c->kind != Expr::Binary || c->args.size() != 2) return -1;
+        const ExprP& a = c->args[0];
+        const ExprP& b = c->args[1];
+        QString op = c->text;
+        const ExprP* col = &a;
+        const ExprP* num = &b;
+        auto isRownum = [](const ExprP& e) {
+            return e->kind == Expr::Column && e->parts.size() == 1 && e->parts[0] == QLatin1String("ROWNUM");
+        };
+        if (!isRownum(a)) {
+            if (!isRownum(b)) return -1;
+            std::swap(col, num);
+            if (op == QLatin1String("<")) op = QStringLiteral(">");
+            else if (op == QLatin1String(">")) op = QStringLiteral("<");
+            else if (op == QLatin1String("<=")) op = QStringLiteral(">=");
+            else if (op == QLatin1String(">=")) op = QStringLiteral("<=");
+        }
+        if ((*num)->kind != Expr::Number) return -1;
+        bool ok = false;
+        const qint64 n = (*num)->text.toLongLong(&ok);
+        if (!ok) return -1;
+        if (op == QLatin1String("<")) return std::max<qint64>(n - 1, 0);
+        if (op == QLatin1String("<=")) return std::max<qint64>(n, 0);
+        if (op == QLatin1String("=") && n == 1) return 1;
+        return -1;
+    }
+
+    QString block(const QueryBlock& b, bool rownumAllowed = false) {
         // Oracle's (+) outer joins become LEFT JOINs: each condition that marks a table's
         // columns moves into that table's ON clause, and the table joins after the others.
         std::vector<ExprP> conjuncts;
@@ -191,7 +224,15 @@ public:
         std::vector<std::vector<ExprP>> joinConds(b.from.size());
         std::vector<ExprP> where;
         bool anyOuter = false;
+        qint64 limit = -1;
         for (const ExprP& c : conjuncts) {
+            if (rownumAllowed) {
+                const qint64 l = rownumLimit(c);
+                if (l >= 0) {
+                    limit = limit < 0 ? l : std::min(limit, l);
+                    continue;
+                }
+            }
             std::vector<ExprP> marked;
             outerColumns(c, marked);
             if (marked.empty()) {
@@ -275,6 +316,7 @@ public:
             out += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
         }
         if (b.having) out += QStringLiteral(" HAVING ") + expr(b.having);
+        if (limit >= 0) out += QStringLiteral(" LIMIT ") + QString::number(limit);
         return out;
     }
 
@@ -398,7 +440,8 @@ public:
             if (p[0] == QLatin1String("DELETING")) return QStringLiteral("0");
         }
         if (p.size() == 1 && p[0] == QLatin1String("ROWNUM"))
-            fail(904, QStringLiteral("\"ROWNUM\": invalid identifier (ROWNUM is not supported by the embedded database)"));
+            fail(904, QStringLiteral("\"ROWNUM\": invalid identifier (the embedded database knows ROWNUM only as"
+                                     " \"rownum <= n\" in a query without ORDER BY)"));
         if (p.size() == 3) return quoteIdent(db(p[0], 904)) + u'.' + quoteIdent(p[1]) + u'.' + quoteIdent(p[2]);
         if (p.size() == 2) return quoteIdent(p[0]) + u'.' + quoteIdent(p[1]);
         return quoteIdent(p[0]);
