@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "app/dbf_open.h"
@@ -61,6 +62,11 @@ struct Translation {
     TOracleDataSet* lookup = nullptr;
     CodeIndex index;
     int codeField = 0;  // the field mKolona in the referenced file
+    // Values translated so far in this run (the field's bytes -> the target's number).
+    // Only found numbers are kept: a code that is missing now may arrive later in the
+    // run (a table that refers to itself), and a number found on the target does not
+    // change while the refresh runs. Bounded by the referenced file's key count.
+    std::unordered_map<std::string, QString> found;
 };
 
 // Restores the page's buttons however the run ends.
@@ -216,6 +222,7 @@ QVariant Refresh::valueByType(int column) {
 
 std::optional<QString> Refresh::translate(Translation& t, const std::string& value) {
     if (isBlank(value)) return QString();
+    if (auto hit = t.found.find(value); hit != t.found.end()) return hit->second;
     const long long rec = t.index.find(value);
     if (rec < 0) return std::nullopt;
     t.file->GotoRecord(rec);
@@ -227,6 +234,7 @@ std::optional<QString> Refresh::translate(Translation& t, const std::string& val
     if (!t.lookup->Eof()) found = t.lookup->Field(0).AsString();
     t.lookup->setActive(false);
     if (found.isEmpty()) return std::nullopt;
+    t.found.emplace(value, found);
     return found;
 }
 
