@@ -13,10 +13,11 @@ QString numberText(double v, bool leadingZero) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("~") : QStringLiteral("-~");
     if (v == 0) return QStringLiteral("0");
-    // The shortest text that reads back as the same double, then written out without
-    // an exponent.
+    // Fifteen significant digits, the most a double holds for certain: 0.1 + 0.2 reads
+    // 0.3 and 10/3 reads 3.33333333333333, as a decimal database would show them, and
+    // written out without an exponent.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     std::string s(buf, res.ptr);
     bool neg = false;
     if (s[0] == '-') {

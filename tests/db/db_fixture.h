@@ -9,11 +9,15 @@
 #include <QVariant>
 
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "db/oracle.h"
 #include "db/sqlite/admin.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zep::test {
 

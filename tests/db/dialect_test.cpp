@@ -55,6 +55,11 @@ TEST_F(Dialect, ExpressionsGiveOraclesValues) {
         {"to_char(1234.5, 'FM9999.00')", "1234.50"},
         {"to_char(5, '000')", " 005"},
         {"to_char(0.5)", ".5"},
+        {"to_char(-12.5, '9990.0')", "  -12.5"},
+        {"to_char(1234567.891, '999,999,999.99')", "   1,234,567.89"},
+        {"to_char(123456, '999')", "####"},
+        {"10/3", "3.33333333333333"},
+        {"0.1 + 0.2", "0.3"},
         {"'x' || 0.5", "x.5"},
         // text
         {"instr('G01,G02,', 'G02' || ',')", "5"},
@@ -138,7 +143,7 @@ TEST_F(Dialect, ColumnTypesShapeWhatIsStored) {
     // Text goes into NUMBER and DATE columns as Oracle converts it; numbers into text.
     exec("insert into T (K, N, W, F, S, D) values (2, '12.5', '7', '-0.5', 42, '06.01.2024 08:30:00')");
     EXPECT_EQ(rows("select K, N, W, F, S, C, D, L from T order by K"),
-              (QStringList{"1|1.24|3|0.3333333333333333|abc|x  |05.01.2024 00:00:00|dolgo",
+              (QStringList{"1|1.24|3|0.333333333333333|abc|x  |05.01.2024 00:00:00|dolgo",
                            "2|12.5|7|-0.5|42||06.01.2024 08:30:00|"}));
     struct Bad {
         const char* sql;

@@ -536,19 +536,16 @@ QString formatNumber(const QVariant& number, const QString& fmtIn) {
         const int firstDigit = static_cast<int>(out.size() - out.trimmed().size());
         out.insert(firstDigit, u'$');
     }
-    if (sign) {
-        out.prepend(neg ? u'-' : u'+');
-    } else if (trailingMinus) {
+    // The sign stands right before the first digit (or the dollar sign).
+    const QChar signChar = neg ? u'-' : (sign ? u'+' : u' ');
+    if (trailingMinus) {
         out += neg ? u'-' : u' ';
     } else {
-        out.prepend(neg ? u'-' : u' ');
+        qsizetype firstUsed = 0;
+        while (firstUsed < out.size() && out[firstUsed] == u' ') ++firstUsed;
+        out.insert(firstUsed, signChar);
     }
     if (fm) out = out.trimmed();
-    if (!fm && !sign && !trailingMinus) {
-        // Oracle moves the sign next to the first digit.
-        const QString t = out.trimmed();
-        out = QString(out.size() - t.size(), u' ') + t;
-    }
     return out;
 }
 
