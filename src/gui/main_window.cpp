@@ -1,29 +1,26 @@
 #include "gui/main_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/file_info.h"
+#include "app/text.h"
 #include "dbf/file_system.h"
 #include "general/general_tables.h"
 #include "gui/binding.h"
+#include "gui/dbf_window.h"
 #include "gui/nastavi.h"
 #include "gui/nastmast.h"
+#include "gui/pages.h"
 #include "gui/window_person.h"
 
 namespace {
@@ -40,6 +37,12 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
+
+// The settings files of the groups, pallets and groups 023 preparations in the save
+// directory. The groups 023 list is kept in the file its page names, beside the others.
+const QString kGrupeStr = QStringLiteral("xg_grupe.str");
+const QString kPaleteStr = QStringLiteral("xp_palet.str");
+const QString kGrupe023Str = QStringLiteral("xg_023.str");
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
@@ -66,6 +69,7 @@ TfmZEP::TfmZEP(const QStringList& arguments, zep::Person* person, zep::Locations
     // The transfers bind their operations to the kind words of REFRESH and PREPARE and
     // to the pages' buttons; what is not bound yet reports that it is not available.
     splosne_ = zep::registerGeneralTables(state_);
+    connectButtons();
 
     shell_.FormCreate(arguments, TFileInfo(QCoreApplication::applicationFilePath()));
 }
@@ -79,7 +83,7 @@ void TfmZEP::buildMenus() {
 
     QMenu* prijava = addMenu(bar, "mmPrijavaNastavitev", QStringLiteral("Prijava/Nastavitev"));
     connect(addItem(prijava, "mmPrijava", QStringLiteral("Prijava")), &QAction::triggered, this,
-            [this] { shell_.OdpriPrijavo(); });
+            [this] { run([this] { shell_.OdpriPrijavo(); }); });
     connect(addItem(prijava, "mmNastavitev", QStringLiteral("Nastavitev")), &QAction::triggered,
             this, [this] { shell_.mmNastavitevClick(); });
     QAction* largeRB = addItem(prijava, "mmLargeRB", QStringLiteral("LargeRB ON"));
@@ -87,7 +91,7 @@ void TfmZEP::buildMenus() {
     connect(largeRB, &QAction::triggered, this, [this, largeRB] {
         // The mark changes only when the switch succeeds; the action decides.
         largeRB->setChecked(state_.pages.window.mmLargeRB.get());
-        shell_.LargeRBClick();
+        run([this] { shell_.LargeRBClick(); });
     });
 
     struct Item {
@@ -109,12 +113,12 @@ void TfmZEP::buildMenus() {
     for (const Item& i : refresh) {
         const QString kind = QString::fromLatin1(i.kind);
         connect(addItem(osvezevanje, i.name, QString::fromUtf8(i.caption)), &QAction::triggered,
-                this, [this, kind] { shell_.showRefresh(kind); });
+                this, [this, kind] { run([this, kind] { shell_.showRefresh(kind); }); });
     }
 
     QMenu* priprava = addMenu(bar, "mmPriprava", QStringLiteral("Priprava"));
     connect(addItem(priprava, "mmPripraviSplosne", QStringLiteral("Splošne tabele")),
-            &QAction::triggered, this, [this] { shell_.showPrepare(QString()); });
+            &QAction::triggered, this, [this] { run([this] { shell_.showPrepare(QString()); }); });
     const QString editor = QStringLiteral("Kreiranje strukture za splošne tabele");
     connect(addItem(priprava, "mmKreiranjeStrukture", editor), &QAction::triggered, this, [this] {
         TfmNastavi w(state_, *splosne_, this);
@@ -138,7 +142,7 @@ void TfmZEP::buildMenus() {
     for (const Item& i : prepare) {
         const QString kind = QString::fromLatin1(i.kind);
         connect(addItem(priprava, i.name, QString::fromUtf8(i.caption)), &QAction::triggered, this,
-                [this, kind] { shell_.showPrepare(kind); });
+                [this, kind] { run([this, kind] { showPrepare(kind); }); });
     }
 
     // A click on one of the first three menus shows the start page before the items open.
@@ -153,139 +157,125 @@ void TfmZEP::buildMenus() {
     connect(konec, &QAction::triggered, this, &QWidget::close);
 }
 
-void TfmZEP::notAvailableYet(const QString& what) {
-    person_.showMessage(what +
-                        QStringLiteral(": ta operacija v tej različici programa še ni na voljo."));
-}
-
 // ---- Pages -------------------------------------------------------------------------
-
-QWidget* TfmZEP::addPage(const char* name, const QString& title) {
-    auto* w = new QWidget(pages_);
-    w->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(w);
-    if (!title.isEmpty()) {
-        auto* la = new QLabel(title, w);
-        QFont f = la->font();
-        f.setBold(true);
-        la->setFont(f);
-        layout->addWidget(la);
-    }
-    layout->addStretch();
-    pages_->addWidget(w);
-    return w;
-}
-
-QWidget* TfmZEP::buildSettingsPage() {
-    auto* w = new QWidget(pages_);
-    w->setObjectName(QStringLiteral("tabNastavi"));
-    auto edit = [w](const char* name) {
-        auto* e = new QLineEdit(w);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    auto* title = new QLabel(QStringLiteral("Nastavitve:"), w);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Pot za datoteke:"), edit("edNPot"));
-    form->addRow(QStringLiteral("Pot za Log datoteko"), edit("edNPotLog"));
-    auto* samo = new QCheckBox(QStringLiteral("Samo preverjanje:"), w);
-    samo->setObjectName(QStringLiteral("cbNSamoPreverjanje"));
-    // The caption stands before the box, as with the fields above.
-    samo->setLayoutDirection(Qt::RightToLeft);
-    auto* samoRow = new QHBoxLayout;
-    samoRow->addWidget(samo);
-    samoRow->addStretch();
-    form->addRow(samoRow);
-
-    auto* repl = new QGroupBox(QStringLiteral("Replikacija"), w);
-    repl->setObjectName(QStringLiteral("gbReplikacija"));
-    auto* replForm = new QFormLayout(repl);
-    auto* edNReplPot = new QLineEdit(repl);
-    edNReplPot->setObjectName(QStringLiteral("edNReplPot"));
-    auto* edNReplPotLog = new QLineEdit(repl);
-    edNReplPotLog->setObjectName(QStringLiteral("edNReplPotLog"));
-    replForm->addRow(QStringLiteral("Pot za datoteke:"), edNReplPot);
-    replForm->addRow(QStringLiteral("Pot za Log datoteko:"), edNReplPotLog);
-
-    auto* form2 = new QFormLayout;
-    form2->addRow(QStringLiteral("Lastnik tabel:"), edit("edOwner"));
-    auto* cbRepl = new QCheckBox(QStringLiteral("Replikacija"), w);
-    cbRepl->setObjectName(QStringLiteral("cbReplikacija"));
-    form2->addRow(cbRepl);
-
-    auto* shrani = new QPushButton(QStringLiteral("Shrani"), w);
-    shrani->setObjectName(QStringLiteral("btNShrani"));
-    connect(shrani, &QPushButton::clicked, this, [this] { shell_.btNShraniClick(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(shrani);
-
-    auto* layout = new QVBoxLayout(w);
-    layout->addWidget(title);
-    layout->addLayout(form);
-    layout->addWidget(repl);
-    layout->addLayout(form2);
-    layout->addLayout(buttons);
-    layout->addStretch();
-    pages_->addWidget(w);
-    return w;
-}
-
-QWidget* TfmZEP::buildHelpPage() {
-    auto* w = new QWidget(pages_);
-    w->setObjectName(QStringLiteral("tabHelp"));
-    auto* tabs = new QTabWidget(w);
-    tabs->setObjectName(QStringLiteral("pcHelp"));
-    const std::pair<const char*, const char*> areas[] = {
-        {"meKlicniParametri", "Klicni parametri"},
-        {"mePripravaPodatkov", "Priprava podatkov"},
-        {"meOsvezevanje", "Osveževanje"},
-    };
-    for (auto [name, caption] : areas) {
-        auto* me = new QPlainTextEdit(tabs);
-        me->setObjectName(QString::fromLatin1(name));
-        me->setReadOnly(true);
-        tabs->addTab(me, QString::fromUtf8(caption));
-    }
-    auto* layout = new QVBoxLayout(w);
-    layout->addWidget(tabs);
-    pages_->addWidget(w);
-    return w;
-}
 
 void TfmZEP::buildPages() {
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("pcMain"));
     setCentralWidget(pages_);
-    addPage("TabNull");
-    addPage("tabOsSplosno", QStringLiteral("Osveževanje splošnih tabel:"));
-    QWidget* pr = addPage("tabPrSplosne");
-    auto* laSplosne = new QLabel(pr);
-    laSplosne->setObjectName(QStringLiteral("laSplosne"));
-    QFont f = laSplosne->font();
-    f.setBold(true);
-    laSplosne->setFont(f);
-    static_cast<QVBoxLayout*>(pr->layout())->insertWidget(0, laSplosne);
-    addPage("tabPripravaSKS", QStringLiteral("Priprava sistemskih skupnih šifrantov "));
-    addPage("tabOsveziSKS", QStringLiteral("Osveževanje skupnih šifrantov :"));
-    addPage("tabPripravaObr", QStringLiteral("Priprava izpisnih obrazcev"));
-    addPage("tabOsveziOBR", QStringLiteral("Osveževanje obrazcev"));
-    addPage("tabPripravaParametri", QStringLiteral("Priprava parametrov"));
-    addPage("tabOsveziParametri", QStringLiteral("Osveževanje parametrov"));
-    addPage("tabPrGrupe", QStringLiteral("NASTAVITVE so v datoteki : XG_GRUPE.STR"));
-    addPage("tabOsveziGrupe", QStringLiteral("Grupe,Aktivnosti"));
-    addPage("tabPrPalete", QStringLiteral("NASTAVITVE so v datoteki : XP_.PALET.STR"));
-    addPage("tabOsvPal", QStringLiteral("Palete"));
-    addPage("tabPrAnaMedHC", QStringLiteral("Priprava analiz medicinskih podatkov"));
-    addPage("tabOsveziAnaMedHC", QStringLiteral("Osveževanje analiz medicinskih podatkov"));
-    addPage("tabPripr023", QStringLiteral("NASTAVITVE so v datoteki : XG_023.STR"));
-    addPage("TabOsvezi023", QStringLiteral("Grupe 023"));
-    buildSettingsPage();
-    buildHelpPage();
+    zep::buildWindowPages(pages_);
+}
+
+void TfmZEP::onClick(const char* button, std::function<void()> action) {
+    auto* b = findChild<QAbstractButton*>(QString::fromLatin1(button));
+    Q_ASSERT(b);
+    connect(b, &QAbstractButton::clicked, this,
+            [this, action = std::move(action)] { run(action); });
+}
+
+void TfmZEP::run(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        person_.showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfmZEP::loadSettingsText(zep::LinesField& text, const QString& name) {
+    const std::string path = (state_.currSaveDir + u'\\' + name).toStdString();
+    std::string bytes;
+    if (!state_.fs.exists(path) || !zep::readWholeFile(state_.fs, path, bytes)) return false;
+    QString t = zep::fromAnsi(bytes);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = t.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    text = lines;
+    return true;
+}
+
+void TfmZEP::saveSettingsText(const zep::LinesField& text, const QString& name) {
+    const QString path = state_.currSaveDir + u'\\' + name;
+    QString t;
+    for (const QString& line : text.get()) t += line + state_.p_crlf;
+    if (!zep::writeWholeFileAtomically(state_.fs, path.toStdString(), zep::toAnsi(t)))
+        person_.showMessage(QStringLiteral("Napaka pri pisanju v: ") + path);
+}
+
+void TfmZEP::showPrepare(const QString& kind) {
+    auto& pg = state_.pages;
+    // The groups' and pallets' settings come from their files in the save directory; the
+    // groups keep what the page held when there is no file, the pallets start empty.
+    if (kind == QStringLiteral("GRUPE")) {
+        loadSettingsText(pg.tabPrGrupe.meGrupInit, kGrupeStr);
+    } else if (kind == QStringLiteral("PALETE")) {
+        if (!loadSettingsText(pg.tabPrPalete.mePalInit, kPaleteStr))
+            pg.tabPrPalete.mePalInit = QStringList();
+    } else if (kind == QStringLiteral("GRUPE023")) {
+        loadSettingsText(pg.tabPripr023.meGrupInit023, kGrupe023Str);
+    }
+    shell_.showPrepare(kind);
+}
+
+void TfmZEP::connectButtons() {
+    zep::RunState& st = state_;
+    zep::Shell& sh = shell_;
+    zep::SplosneTabele& spl = *splosne_;
+    auto stop = [&st] { st.pKonec = true; };
+    // The refreshes marked so prepare the session for the application's database code
+    // before they start.
+    auto initAndRefresh = [&st, &sh](const char* kind) {
+        return [&st, &sh, kind] {
+            st.InicializirajParametre();
+            sh.startRefresh(QString::fromLatin1(kind));
+        };
+    };
+    auto prepare = [&sh](const char* kind) {
+        return [&sh, kind] { sh.startPrepare(QString::fromLatin1(kind)); };
+    };
+
+    // General tables.
+    onClick("sbOsvGetStr", [&spl] { spl.sbOsvGetStrClick(); });
+    onClick("btOsSplosno", [&spl] { spl.btOsSplosnoClick(); });
+    onClick("btOsvPrekini", [&spl] { spl.btOsvPrekiniClick(); });
+    onClick("spGetStr", [&spl] { spl.spGetStrClick(); });
+    onClick("btPrSplosno", [&spl] { spl.btPrSplosnoClick(); });
+    onClick("btPrekini", [&spl] { spl.btPrekiniClick(); });
+    onClick("btDBFPregled", [&spl] { spl.btDBFPregledClick(); });
+    spl.showPreview = [this](TXBase& file) {
+        TfmDBF preview(file, this);
+        preview.exec();
+    };
+
+    // Code tables, forms, parameters.
+    onClick("btPripravaSKS", prepare("SKS"));
+    onClick("btOsveziSKS", [&sh] { sh.startRefresh(QStringLiteral("SKS")); });
+    onClick("btSKSPrekini", stop);
+    onClick("btPripraviObr", prepare("OBR"));
+    onClick("btOsveziOBR", initAndRefresh("OBR"));
+    onClick("btPrekiniObr", stop);
+    onClick("btPripravaPar", prepare("PARAM"));
+    onClick("btOsveziParam", initAndRefresh("PARAM"));
+    onClick("btParPrekini", stop);
+
+    // Groups, pallets, analyses, groups 023.
+    auto& pg = st.pages;
+    onClick("btPrGrupe", prepare("GRUPE"));
+    onClick("btShrGrupeInit",
+            [this, &pg] { saveSettingsText(pg.tabPrGrupe.meGrupInit, kGrupeStr); });
+    onClick("btOsveziGrupe", initAndRefresh("GRUPE"));
+    onClick("btPrPal", prepare("PALETE"));
+    onClick("btPrPalShr", [this, &pg] { saveSettingsText(pg.tabPrPalete.mePalInit, kPaleteStr); });
+    onClick("btOsvPAL", initAndRefresh("PALETE"));
+    onClick("btAHCPriprava", prepare("ANALIZEHC"));
+    onClick("btAHCOsvezi", initAndRefresh("ANALIZEHC"));
+    onClick("btAHCPrekini", stop);
+    onClick("btPripravi023", prepare("GRUPE023"));
+    onClick("btShrInit023",
+            [this, &pg] { saveSettingsText(pg.tabPripr023.meGrupInit023, kGrupe023Str); });
+    onClick("btOsvezi023", initAndRefresh("GRUPE023"));
+
+    // Settings.
+    onClick("btNShrani", [&sh] { sh.btNShraniClick(); });
 }
 
 QWidget* TfmZEP::page(const QString& name) const {
@@ -306,7 +296,19 @@ void TfmZEP::bindWindow() {
         [this](const zep::FieldBase& f) { setWindowTitle(f.variant().toString()); });
     setWindowTitle(win.caption.get());
     auto showPage = [this](const QString& name) {
-        if (QWidget* p = page(name)) pages_->setCurrentWidget(p);
+        QWidget* p = page(name);
+        if (!p) return;
+        pages_->setCurrentWidget(p);
+        // The keyboard starts at the page's first control, so that Tab walks down it and
+        // Enter reaches its default button.
+        for (QWidget* w = p->nextInFocusChain(); w && w != p; w = w->nextInFocusChain()) {
+            if (p->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(p) &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        p->setFocus(Qt::OtherFocusReason);
     };
     win.currentPage.onChanged(
         [showPage](const zep::FieldBase& f) { showPage(f.variant().toString()); });
@@ -317,6 +319,23 @@ void TfmZEP::bindWindow() {
     zep::bindField(win.mmLargeRB, findChild<QAction*>(QStringLiteral("mmLargeRB")));
     for (zep::PageModel* p : state_.pages.all())
         if (QWidget* w = page(QString::fromLatin1(p->name()))) zep::bindPage(w, *p);
+    bindProgress();
+}
+
+void TfmZEP::bindProgress() {
+    // Record N of the table file's record count, beside the refresh's counters.
+    auto& page = state_.pages.tabOsSplosno;
+    QPointer<QProgressBar> bar = findChild<QProgressBar*>(QStringLiteral("pbOsSplosno"));
+    auto show = [bar, &page](const zep::FieldBase&) {
+        if (!bar) return;
+        const int max = page.pbOsSplosnoMax.get();
+        bar->setRange(0, std::max(max, 1));
+        bar->setValue(std::clamp(page.pbOsSplosno.get(), 0, std::max(max, 1)));
+        bar->setFormat(max > 0 ? QStringLiteral("%v / %m") : QString());
+    };
+    page.pbOsSplosno.onChanged(show);
+    page.pbOsSplosnoMax.onChanged(show);
+    show(page.pbOsSplosno);
 }
 
 // ---- Activation and closing --------------------------------------------------------

@@ -5,6 +5,7 @@
 // window model and the page models hold.
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/run_state.h"
@@ -53,12 +54,23 @@ class TfmZEP : public QMainWindow {
   private:
     void buildMenus();
     void buildPages();
-    QWidget* addPage(const char* name, const QString& title = {});
-    QWidget* buildSettingsPage();
-    QWidget* buildHelpPage();
+    void connectButtons();
+    // A menu item of the "Priprava" menu: the settings texts of the groups, pallets and
+    // groups 023 pages are loaded, then the page is shown.
+    void showPrepare(const QString& kind);
+    // Connects the clicks of the button of that object name to `action`.
+    void onClick(const char* button, std::function<void()> action);
+    // Runs a menu or button action. What the action does not handle itself (a file or
+    // database error that ends an operation) is shown to the person, and the window
+    // goes on.
+    void run(const std::function<void()>& action);
+    // The settings texts of the groups and pallets pages: loaded from and saved to a
+    // file of the save directory (currSaveDir + "\" + name).
+    bool loadSettingsText(zep::LinesField& text, const QString& name);
+    void saveSettingsText(const zep::LinesField& text, const QString& name);
     void bindWindow();
+    void bindProgress();
     void activated();
-    void notAvailableYet(const QString& what);
 
     std::unique_ptr<zep::Person> ownPerson_;
     zep::Person& person_;
