@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-
 #include <cstdio>
 
 #include "db/oracle.h"
@@ -22,11 +21,18 @@
 
 namespace {
 
-QString nameOf(int i) { return QStringLiteral("Naziv %1 čšž").arg(i); }
-double amountOf(int i) { return (i % 1000) + 0.25; }
-int keyAt(int k, int n) { return static_cast<int>((static_cast<long long>(k) * 7919) % n) + 1; }
+QString nameOf(int i) {
+    return QStringLiteral("Naziv %1 čšž").arg(i);
+}
+double amountOf(int i) {
+    return (i % 1000) + 0.25;
+}
+int keyAt(int k, int n) {
+    return static_cast<int>((static_cast<long long>(k) * 7919) % n) + 1;
+}
 
-double runShell(const QString& sqlite3, const QString& dbFile, const QString& script, const QString& scriptPath) {
+double runShell(const QString& sqlite3, const QString& dbFile, const QString& script,
+                const QString& scriptPath) {
     QFile f(scriptPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
     f.write(script.toUtf8());
@@ -39,7 +45,8 @@ double runShell(const QString& sqlite3, const QString& dbFile, const QString& sc
     p.start(sqlite3, {QStringLiteral("-batch"), dbFile});
     p.waitForFinished(-1);
     const double s = t.elapsed() / 1000.0;
-    if (p.exitCode() != 0) std::fprintf(stderr, "sqlite3: %s\n", p.readAllStandardError().constData());
+    if (p.exitCode() != 0)
+        std::fprintf(stderr, "sqlite3: %s\n", p.readAllStandardError().constData());
     return s;
 }
 
@@ -65,14 +72,16 @@ int main(int argc, char** argv) {
         s.setConnected(true);
         for (const char* table : {"BENCH", "BENCH2"}) {
             TOracleQuery ddl(&s);
-            ddl.sql() << QStringLiteral("create table %1 (ID NUMBER(10) primary key, NAME VARCHAR2(40),"
-                                        " AMOUNT NUMBER(12,2))")
+            ddl.sql() << QStringLiteral(
+                             "create table %1 (ID NUMBER(10) primary key, NAME VARCHAR2(40),"
+                             " AMOUNT NUMBER(12,2))")
                              .arg(QLatin1String(table));
             ddl.Execute();
         }
 
         TOracleQuery ins(&s);
-        ins.sql() << QStringLiteral("insert into BENCH (ID, NAME, AMOUNT) values (:id, :name, :amount)");
+        ins.sql() << QStringLiteral(
+            "insert into BENCH (ID, NAME, AMOUNT) values (:id, :name, :amount)");
         ins.DeclareVariable(QStringLiteral("id"), otInteger);
         ins.DeclareVariable(QStringLiteral("name"), otString);
         ins.DeclareVariable(QStringLiteral("amount"), otFloat);
@@ -107,21 +116,27 @@ int main(int argc, char** argv) {
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     double insertShell = -1, lookupShell = -1;
     if (!sqlite3.isEmpty()) {
-        const QString pragmas = QStringLiteral("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
+        const QString pragmas =
+            QStringLiteral("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
         QString script = pragmas;
         for (int i = 1; i <= n; ++i)
-            script += QStringLiteral("INSERT INTO BENCH2 (ID, NAME, AMOUNT) VALUES (%1, '%2', %3);\n")
-                          .arg(i)
-                          .arg(nameOf(i))
-                          .arg(amountOf(i));
-        insertShell = runShell(sqlite3, dbFile, script, QDir(root).filePath(QStringLiteral("inserts.sql")));
+            script +=
+                QStringLiteral("INSERT INTO BENCH2 (ID, NAME, AMOUNT) VALUES (%1, '%2', %3);\n")
+                    .arg(i)
+                    .arg(nameOf(i))
+                    .arg(amountOf(i));
+        insertShell =
+            runShell(sqlite3, dbFile, script, QDir(root).filePath(QStringLiteral("inserts.sql")));
         script = pragmas;
         for (int k = 0; k < n; ++k)
-            script += QStringLiteral("SELECT NAME, AMOUNT FROM BENCH WHERE ID = %1;\n").arg(keyAt(k, n));
-        lookupShell = runShell(sqlite3, dbFile, script, QDir(root).filePath(QStringLiteral("lookups.sql")));
+            script +=
+                QStringLiteral("SELECT NAME, AMOUNT FROM BENCH WHERE ID = %1;\n").arg(keyAt(k, n));
+        lookupShell =
+            runShell(sqlite3, dbFile, script, QDir(root).filePath(QStringLiteral("lookups.sql")));
     }
 
-    std::printf("rows: %d   file: %s (WAL, synchronous=FULL on both sides)\n", n, qPrintable(dbFile));
+    std::printf("rows: %d   file: %s (WAL, synchronous=FULL on both sides)\n", n,
+                qPrintable(dbFile));
     std::printf("%-34s %12s %12s %8s\n", "work", "components", "sqlite3", "ratio");
     auto line = [](const char* what, double ours, double theirs) {
         if (theirs > 0)

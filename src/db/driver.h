@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <memory>
 
 #include "db/oracle_error.h"
@@ -35,7 +34,7 @@ struct LobRef {
 // times with new bindings; a query steps through its rows one at a time and never holds
 // them all. Bindings persist between executions until bound again.
 class Statement {
-public:
+  public:
     virtual ~Statement() = default;
 
     // The statement's text as given to Connection::prepare.
@@ -90,7 +89,7 @@ public:
 
 // One logged-on connection. Not thread-safe: one thread uses it at a time.
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
     // The user the connection is logged on as, upper case.
     virtual QString user() const = 0;
@@ -106,7 +105,7 @@ public:
 
 // Logs on. Implementations are cheap to hold and may serve many connections.
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
     // Opens a connection for user and password on database (the connect string or alias).
     // A wrong user or password raises "ORA-01017: invalid username/password; logon denied".

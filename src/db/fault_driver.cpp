@@ -5,8 +5,9 @@ namespace zep {
 namespace {
 
 class FaultStatement : public Statement {
-public:
-    FaultStatement(FaultInjectingDriver* d, std::unique_ptr<Statement> inner) : d_(d), inner_(std::move(inner)) {}
+  public:
+    FaultStatement(FaultInjectingDriver* d, std::unique_ptr<Statement> inner)
+        : d_(d), inner_(std::move(inner)) {}
     QString text() const override { return inner_->text(); }
     QStringList variableNames() const override { return inner_->variableNames(); }
     bool isQuery() const override { return inner_->isQuery(); }
@@ -28,14 +29,15 @@ public:
     qint64 rowsAffected() const override { return inner_->rowsAffected(); }
     void deleteCurrentRow() override { inner_->deleteCurrentRow(); }
 
-private:
+  private:
     FaultInjectingDriver* d_;
     std::unique_ptr<Statement> inner_;
 };
 
 class FaultConnection : public Connection {
-public:
-    FaultConnection(FaultInjectingDriver* d, std::unique_ptr<Connection> inner) : d_(d), inner_(std::move(inner)) {}
+  public:
+    FaultConnection(FaultInjectingDriver* d, std::unique_ptr<Connection> inner)
+        : d_(d), inner_(std::move(inner)) {}
     QString user() const override { return inner_->user(); }
     std::unique_ptr<Statement> prepare(const QString& sql) override {
         return std::make_unique<FaultStatement>(d_, inner_->prepare(sql));
@@ -53,27 +55,32 @@ public:
     void rollback() override { inner_->rollback(); }
     void writeLob(const LobRef& lob, const QString& text) override { inner_->writeLob(lob, text); }
 
-private:
+  private:
     FaultInjectingDriver* d_;
     std::unique_ptr<Connection> inner_;
 };
 
 }  // namespace
 
-FaultInjectingDriver::FaultInjectingDriver(std::shared_ptr<Driver> inner) : inner_(std::move(inner)) {}
+FaultInjectingDriver::FaultInjectingDriver(std::shared_ptr<Driver> inner)
+    : inner_(std::move(inner)) {}
 
 void FaultInjectingDriver::failAt(Call call, int n, int oraCode, const QString& text) {
     faults_[{call, n}] = {oraCode, text};
 }
 
-void FaultInjectingDriver::clearFaults() { faults_.clear(); }
+void FaultInjectingDriver::clearFaults() {
+    faults_.clear();
+}
 
 int FaultInjectingDriver::count(Call call) const {
     auto it = counts_.find(call);
     return it == counts_.end() ? 0 : it->second;
 }
 
-void FaultInjectingDriver::resetCounts() { counts_.clear(); }
+void FaultInjectingDriver::resetCounts() {
+    counts_.clear();
+}
 
 void FaultInjectingDriver::hit(Call call) {
     const int n = ++counts_[call];
@@ -84,7 +91,8 @@ void FaultInjectingDriver::hit(Call call) {
     throw EOracleError(code, text);
 }
 
-std::unique_ptr<Connection> FaultInjectingDriver::connect(const QString& user, const QString& password,
+std::unique_ptr<Connection> FaultInjectingDriver::connect(const QString& user,
+                                                          const QString& password,
                                                           const QString& database) {
     hit(Call::Connect);
     return std::make_unique<FaultConnection>(this, inner_->connect(user, password, database));

@@ -17,7 +17,7 @@
 namespace zep {
 
 class FaultInjectingDriver : public Driver {
-public:
+  public:
     enum class Call { Connect, Execute, Commit };
 
     explicit FaultInjectingDriver(std::shared_ptr<Driver> inner);
@@ -38,7 +38,7 @@ public:
     // armed error when this call is the chosen one.
     void hit(Call call);
 
-private:
+  private:
     std::shared_ptr<Driver> inner_;
     std::map<Call, int> counts_;
     std::map<std::pair<Call, int>, std::pair<int, QString>> faults_;

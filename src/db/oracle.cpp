@@ -13,9 +13,12 @@ QString oraMessage(int code, const QString& text) {
 }  // namespace
 
 EOracleError::EOracleError(int code, const QString& text)
-    : std::runtime_error(oraMessage(code, text).toStdString()), code_(code), message_(oraMessage(code, text)) {}
+    : std::runtime_error(oraMessage(code, text).toStdString()),
+      code_(code),
+      message_(oraMessage(code, text)) {}
 
-EOracleError::EOracleError(const QString& text) : std::runtime_error(text.toStdString()), code_(0), message_(text) {}
+EOracleError::EOracleError(const QString& text)
+    : std::runtime_error(text.toStdString()), code_(0), message_(text) {}
 
 EOracleError::EOracleError(const QString& context, const EOracleError& cause)
     : std::runtime_error((context + QStringLiteral(": ") + cause.message()).toStdString()),
@@ -28,7 +31,9 @@ TOracleSession::TOracleSession() : driver_(zep::makeEmbeddedDriver()) {}
 
 TOracleSession::TOracleSession(std::shared_ptr<zep::Driver> driver) : driver_(std::move(driver)) {}
 
-TOracleSession::~TOracleSession() { setConnected(false); }
+TOracleSession::~TOracleSession() {
+    setConnected(false);
+}
 
 void TOracleSession::setConnected(bool on) {
     if (on == connected()) return;
@@ -47,9 +52,13 @@ void TOracleSession::setConnected(bool on) {
     ++generation_;
 }
 
-void TOracleSession::Commit() { connection().commit(); }
+void TOracleSession::Commit() {
+    connection().commit();
+}
 
-void TOracleSession::Rollback() { connection().rollback(); }
+void TOracleSession::Rollback() {
+    connection().rollback();
+}
 
 zep::Connection& TOracleSession::connection() {
     if (!connection_) throw EOracleError(3114, QStringLiteral("not connected to ORACLE"));
@@ -60,7 +69,8 @@ zep::Connection& TOracleSession::connection() {
 
 TLOBLocator::TLOBLocator(TOracleSession* session, int typeCode) : session_(session) {
     if (typeCode != otCLOB)
-        throw EOracleError(QStringLiteral("TLOBLocator: type %1 is not supported (only 112, CLOB)").arg(typeCode));
+        throw EOracleError(
+            QStringLiteral("TLOBLocator: type %1 is not supported (only 112, CLOB)").arg(typeCode));
 }
 
 void TLOBLocator::Write(const QString& text, int length) {
@@ -75,27 +85,39 @@ void TLOBLocator::Write(const QString& text, int length) {
 QString TOracleField::AsString() const {
     if (value_.isNull()) return QString();
     switch (value_.typeId()) {
-        case QMetaType::Double: return zep::numberText(value_.toDouble());
-        case QMetaType::LongLong: return zep::numberText(static_cast<qint64>(value_.toLongLong()));
-        case QMetaType::QDateTime: return zep::dateText(value_.toDateTime());
-        case QMetaType::QByteArray: return QString::fromLatin1(value_.toByteArray().toHex());
-        default: return value_.toString();
+        case QMetaType::Double:
+            return zep::numberText(value_.toDouble());
+        case QMetaType::LongLong:
+            return zep::numberText(static_cast<qint64>(value_.toLongLong()));
+        case QMetaType::QDateTime:
+            return zep::dateText(value_.toDateTime());
+        case QMetaType::QByteArray:
+            return QString::fromLatin1(value_.toByteArray().toHex());
+        default:
+            return value_.toString();
     }
 }
 
 qlonglong TOracleField::AsInteger() const {
     if (value_.isNull()) return 0;
     switch (value_.typeId()) {
-        case QMetaType::LongLong: return value_.toLongLong();
-        case QMetaType::Double: return static_cast<qlonglong>(std::llround(value_.toDouble()));
+        case QMetaType::LongLong:
+            return value_.toLongLong();
+        case QMetaType::Double:
+            return static_cast<qlonglong>(std::llround(value_.toDouble()));
         case QMetaType::QString: {
             QVariant n;
             if (!zep::parseNumber(value_.toString(), &n))
-                throw EOracleError(1722, QStringLiteral("invalid number (field %1: \"%2\")").arg(name_, value_.toString()));
-            return n.typeId() == QMetaType::LongLong ? n.toLongLong() : static_cast<qlonglong>(std::llround(n.toDouble()));
+                throw EOracleError(1722, QStringLiteral("invalid number (field %1: \"%2\")")
+                                             .arg(name_, value_.toString()));
+            return n.typeId() == QMetaType::LongLong
+                       ? n.toLongLong()
+                       : static_cast<qlonglong>(std::llround(n.toDouble()));
         }
         default:
-            throw EOracleError(932, QStringLiteral("inconsistent datatypes: expected NUMBER (field %1)").arg(name_));
+            throw EOracleError(
+                932,
+                QStringLiteral("inconsistent datatypes: expected NUMBER (field %1)").arg(name_));
     }
 }
 
@@ -103,15 +125,19 @@ double TOracleField::AsFloat() const {
     if (value_.isNull()) return 0;
     switch (value_.typeId()) {
         case QMetaType::LongLong:
-        case QMetaType::Double: return value_.toDouble();
+        case QMetaType::Double:
+            return value_.toDouble();
         case QMetaType::QString: {
             QVariant n;
             if (!zep::parseNumber(value_.toString(), &n))
-                throw EOracleError(1722, QStringLiteral("invalid number (field %1: \"%2\")").arg(name_, value_.toString()));
+                throw EOracleError(1722, QStringLiteral("invalid number (field %1: \"%2\")")
+                                             .arg(name_, value_.toString()));
             return n.toDouble();
         }
         default:
-            throw EOracleError(932, QStringLiteral("inconsistent datatypes: expected NUMBER (field %1)").arg(name_));
+            throw EOracleError(
+                932,
+                QStringLiteral("inconsistent datatypes: expected NUMBER (field %1)").arg(name_));
     }
 }
 
@@ -121,10 +147,12 @@ QDateTime TOracleField::AsDateTime() const {
     if (value_.typeId() == QMetaType::QString) {
         const QDateTime dt = zep::parseDateText(value_.toString());
         if (dt.isValid()) return dt;
-        throw EOracleError(1861, QStringLiteral("literal does not match format string (field %1: \"%2\")")
-                                     .arg(name_, value_.toString()));
+        throw EOracleError(1861,
+                           QStringLiteral("literal does not match format string (field %1: \"%2\")")
+                               .arg(name_, value_.toString()));
     }
-    throw EOracleError(932, QStringLiteral("inconsistent datatypes: expected DATE (field %1)").arg(name_));
+    throw EOracleError(
+        932, QStringLiteral("inconsistent datatypes: expected DATE (field %1)").arg(name_));
 }
 
 // ---------------------------------------------------------------------------- VariableStatement
@@ -141,11 +169,13 @@ void VariableStatement::setSession(TOracleSession* session) {
     session_ = session;
 }
 
-void VariableStatement::DeleteVariables() { vars_.clear(); }
+void VariableStatement::DeleteVariables() {
+    vars_.clear();
+}
 
 void VariableStatement::DeclareVariable(const QString& name, int typeCode) {
-    if (typeCode != otInteger && typeCode != otFloat && typeCode != otString && typeCode != otDate &&
-        typeCode != otCLOB)
+    if (typeCode != otInteger && typeCode != otFloat && typeCode != otString &&
+        typeCode != otDate && typeCode != otCLOB)
         throw EOracleError(QStringLiteral("Variable %1: unknown type %2").arg(name).arg(typeCode));
     Variable v;
     v.name = name;
@@ -166,46 +196,63 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
             if (isText) {
                 QVariant n;
                 if (!parseNumber(value.toString(), &n))
-                    throw EOracleError(1722, QStringLiteral("invalid number (variable %1: \"%2\")").arg(name, value.toString()));
+                    throw EOracleError(1722, QStringLiteral("invalid number (variable %1: \"%2\")")
+                                                 .arg(name, value.toString()));
                 if (type == otInteger && n.typeId() == QMetaType::Double)
                     return QVariant(static_cast<qlonglong>(std::llround(n.toDouble())));
                 return type == otFloat ? QVariant(n.toDouble()) : n;
             }
             if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
-                throw EOracleError(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE (variable %1)").arg(name));
+                throw EOracleError(
+                    932,
+                    QStringLiteral("inconsistent datatypes: expected NUMBER got DATE (variable %1)")
+                        .arg(name));
             bool ok = false;
             if (type == otInteger) {
                 if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
                     return QVariant(static_cast<qlonglong>(std::llround(value.toDouble())));
                 const qlonglong v = value.toLongLong(&ok);
-                if (!ok) throw EOracleError(1722, QStringLiteral("invalid number (variable %1)").arg(name));
+                if (!ok)
+                    throw EOracleError(1722,
+                                       QStringLiteral("invalid number (variable %1)").arg(name));
                 return QVariant(v);
             }
             const double d = value.toDouble(&ok);
-            if (!ok) throw EOracleError(1722, QStringLiteral("invalid number (variable %1)").arg(name));
+            if (!ok)
+                throw EOracleError(1722, QStringLiteral("invalid number (variable %1)").arg(name));
             return QVariant(d);
         }
         case otDate: {
-            if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().isValid() ? value : QVariant();
-            if (value.typeId() == QMetaType::QDate) return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+            if (value.typeId() == QMetaType::QDateTime)
+                return value.toDateTime().isValid() ? value : QVariant();
+            if (value.typeId() == QMetaType::QDate)
+                return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
             if (isText) {
                 const QDateTime dt = parseDateText(value.toString());
                 if (!dt.isValid())
-                    throw EOracleError(1858, QStringLiteral("a non-numeric character was found where a numeric was "
-                                                            "expected (variable %1: \"%2\")")
-                                                 .arg(name, value.toString()));
+                    throw EOracleError(
+                        1858,
+                        QStringLiteral("a non-numeric character was found where a numeric was "
+                                       "expected (variable %1: \"%2\")")
+                            .arg(name, value.toString()));
                 return QVariant(dt);
             }
-            throw EOracleError(932, QStringLiteral("inconsistent datatypes: expected DATE (variable %1)").arg(name));
+            throw EOracleError(
+                932,
+                QStringLiteral("inconsistent datatypes: expected DATE (variable %1)").arg(name));
         }
         case otString:
         default: {
             switch (value.typeId()) {
                 case QMetaType::Double:
-                case QMetaType::Float: return QVariant(numberText(value.toDouble()));
-                case QMetaType::QDateTime: return QVariant(dateText(value.toDateTime()));
-                case QMetaType::QDate: return QVariant(dateText(QDateTime(value.toDate(), QTime(0, 0))));
-                default: return QVariant(value.toString());
+                case QMetaType::Float:
+                    return QVariant(numberText(value.toDouble()));
+                case QMetaType::QDateTime:
+                    return QVariant(dateText(value.toDateTime()));
+                case QMetaType::QDate:
+                    return QVariant(dateText(QDateTime(value.toDate(), QTime(0, 0))));
+                default:
+                    return QVariant(value.toString());
             }
         }
     }
@@ -215,22 +262,26 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
 
 void VariableStatement::SetVariable(const QString& name, const QVariant& value) {
     auto it = vars_.find(name.toUpper());
-    if (it == vars_.end()) throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
+    if (it == vars_.end())
+        throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     it->second.value = convertTo(name, it->second.type, value);
     it->second.lob = nullptr;
 }
 
 void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob) {
     auto it = vars_.find(name.toUpper());
-    if (it == vars_.end()) throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
+    if (it == vars_.end())
+        throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     if (it->second.type != otCLOB)
-        throw EOracleError(QStringLiteral("Variable %1 is not a CLOB variable (type 112)").arg(name));
+        throw EOracleError(
+            QStringLiteral("Variable %1 is not a CLOB variable (type 112)").arg(name));
     it->second.lob = lob;
 }
 
 QVariant VariableStatement::GetVariable(const QString& name) const {
     auto it = vars_.find(name.toUpper());
-    if (it == vars_.end()) throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
+    if (it == vars_.end())
+        throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     return it->second.value;
 }
 
@@ -305,7 +356,9 @@ void TOracleQuery::Clear() {
     dropStatement();
 }
 
-qlonglong TOracleQuery::RowsProcessed() const { return statement() ? statement()->rowsAffected() : 0; }
+qlonglong TOracleQuery::RowsProcessed() const {
+    return statement() ? statement()->rowsAffected() : 0;
+}
 
 // ---------------------------------------------------------------------------- TOracleDataSet
 
@@ -340,12 +393,15 @@ int TOracleDataSet::FieldCount() const {
     return active_ && statement() && statement()->isQuery() ? statement()->columnCount() : 0;
 }
 
-QString TOracleDataSet::FieldName(int i) const { return statement() ? statement()->columnName(i) : QString(); }
+QString TOracleDataSet::FieldName(int i) const {
+    return statement() ? statement()->columnName(i) : QString();
+}
 
 TOracleField TOracleDataSet::Field(int i) const {
     if (!active_ || !statement() || i < 0 || i >= FieldCount())
         throw EOracleError(QStringLiteral("Field index %1 out of range").arg(i));
-    return TOracleField(statement()->columnName(i), eof_ ? QVariant() : statement()->columnValue(i));
+    return TOracleField(statement()->columnName(i),
+                        eof_ ? QVariant() : statement()->columnValue(i));
 }
 
 TOracleField TOracleDataSet::FieldByName(const QString& name) const {

@@ -26,7 +26,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <map>
 #include <memory>
 
@@ -52,7 +51,7 @@ std::shared_ptr<Driver> makeEmbeddedDriver(const QString& root = QString());
 // The connection. One object serves the whole program; statements and result sets are
 // bound to it and must not outlive it.
 class TOracleSession {
-public:
+  public:
     // A session on the embedded driver.
     TOracleSession();
     // A session on the given driver (a fault-injecting one in tests).
@@ -83,7 +82,7 @@ public:
     // Changes at every logon; statements prepared on an earlier connection prepare again.
     quint64 generation() const { return generation_; }
 
-private:
+  private:
     std::shared_ptr<zep::Driver> driver_;
     std::unique_ptr<zep::Connection> connection_;
     QString username_, password_, database_;
@@ -95,7 +94,7 @@ private:
 // points it at the new CLOB, and Write then puts text into it. Writing before a statement
 // filled it raises "ORA-22275: invalid LOB locator specified".
 class TLOBLocator {
-public:
+  public:
     TLOBLocator(TOracleSession* session, int typeCode);
 
     // Writes the first length characters of text into the CLOB from its start, replacing
@@ -107,7 +106,7 @@ public:
     const zep::LobRef& ref() const { return ref_; }
     TOracleSession* session() const { return session_; }
 
-private:
+  private:
     TOracleSession* session_;
     zep::LobRef ref_;
 };
@@ -115,7 +114,7 @@ private:
 // One column of the current row of a result set, as FieldByName gives it: a copy of the
 // value, valid after the result set moves on.
 class TOracleField {
-public:
+  public:
     TOracleField(const QString& name, const QVariant& value) : name_(name), value_(value) {}
     QString FieldName() const { return name_; }
     // NULL reads as "". Numbers in plain decimal (no exponent, no trailing zeros, "."
@@ -133,7 +132,7 @@ public:
     // The raw value (see the value rules of driver.h).
     const QVariant& value() const { return value_; }
 
-private:
+  private:
     QString name_;
     QVariant value_;
 };
@@ -142,7 +141,7 @@ namespace zep {
 // What TOracleQuery and TOracleDataSet share: the SQL text list, the variables and the
 // prepared statement, reused while the text stays the same.
 class VariableStatement {
-public:
+  public:
     explicit VariableStatement(TOracleSession* session);
     virtual ~VariableStatement();
     VariableStatement(const VariableStatement&) = delete;
@@ -166,7 +165,7 @@ public:
     // Names of the declared variables that the last execution assigned, upper case.
     QStringList assignedVariables() const;
 
-protected:
+  protected:
     struct Variable {
         QString name;  // as declared
         int type = otString;
@@ -182,7 +181,7 @@ protected:
     zep::Statement* statement() const { return stmt_.get(); }
     void dropStatement();
 
-private:
+  private:
     TOracleSession* session_;
     QStringList sql_;
     std::map<QString, Variable> vars_;  // key: upper-case name
@@ -194,7 +193,7 @@ private:
 
 // A statement that returns no rows: DML, DDL, anonymous blocks.
 class TOracleQuery : public zep::VariableStatement {
-public:
+  public:
     explicit TOracleQuery(TOracleSession* session = nullptr);
     // Parses (when the text changed), binds and executes. Changes stay uncommitted.
     void Execute();
@@ -206,7 +205,7 @@ public:
 
 // A statement whose rows are read one at a time through a current row.
 class TOracleDataSet : public zep::VariableStatement {
-public:
+  public:
     explicit TOracleDataSet(TOracleSession* session = nullptr);
 
     // Setting true executes the SQL and stands on the first row (Eof() when there is none);
@@ -233,7 +232,7 @@ public:
     // Closes, then forgets text and variables.
     void Clear();
 
-private:
+  private:
     bool active_ = false;
     bool eof_ = true;
 };

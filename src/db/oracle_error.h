@@ -3,11 +3,10 @@
 // the database's error text, as a rule "ORA-nnnnn: text"; callers show or log what()
 // and go on, tests may look at code().
 #include <QString>
-
 #include <stdexcept>
 
 class EOracleError : public std::runtime_error {
-public:
+  public:
     // An error with Oracle's number: the message reads "ORA-" + five digits + ": " + text.
     EOracleError(int code, const QString& text);
     // An error of the component layer without a number (for example "Variable X not
@@ -22,7 +21,7 @@ public:
     // Oracle's error number (942 for "ORA-00942: ..."), 0 when the error has none.
     int code() const { return code_; }
 
-private:
+  private:
     int code_;
     QString message_;
 };

@@ -7,7 +7,9 @@
 
 namespace zep {
 
-QString numberText(qint64 v) { return QString::number(v); }
+QString numberText(qint64 v) {
+    return QString::number(v);
+}
 
 QString numberText(double v, bool leadingZero) {
     if (std::isnan(v)) return QStringLiteral("NaN");
@@ -94,8 +96,8 @@ QByteArray encodeDate(const QDateTime& dtIn) {
     const QDate d = dt.date();
     const QTime t = dt.time();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                  t.second());
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", d.year(), d.month(), d.day(),
+                  t.hour(), t.minute(), t.second());
     return QByteArray(buf, 14);
 }
 
@@ -113,7 +115,8 @@ QDateTime decodeDate(const char* p, int n) {
         for (int k = from; k < from + len; ++k) v = v * 10 + (p[k] - '0');
         return v;
     };
-    return QDateTime(QDate(num(0, 4), num(4, 2), num(6, 2)), QTime(num(8, 2), num(10, 2), num(12, 2)));
+    return QDateTime(QDate(num(0, 4), num(4, 2), num(6, 2)),
+                     QTime(num(8, 2), num(10, 2), num(12, 2)));
 }
 
 QString dateText(const QDateTime& dt) {
@@ -122,8 +125,8 @@ QString dateText(const QDateTime& dt) {
     const QTime t = dt.time();
     // Formatted into a buffer: every DATE value a transfer reads passes through here.
     char buf[40];
-    const int n = std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day(), d.month(), d.year(),
-                                t.hour(), t.minute(), t.second());
+    const int n = std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day(),
+                                d.month(), d.year(), t.hour(), t.minute(), t.second());
     return QString::fromLatin1(buf, n);
 }
 

@@ -70,7 +70,9 @@ TEST(Admin, ScriptsSplitIntoStatementsBlocksAndBindLines) {
     EXPECT_EQ(items[1].text, ":A:int=5");
     EXPECT_EQ(items[2].text, "insert into T values (:A, 'x;y')");
     EXPECT_EQ(items[3].text, "begin\n  :n := 1;\nend;");
-    EXPECT_EQ(items[4].text, "create or replace trigger BT before insert on T for each row\nbegin :new.B := 'z'; end;");
+    EXPECT_EQ(
+        items[4].text,
+        "create or replace trigger BT before insert on T for each row\nbegin :new.B := 'z'; end;");
     EXPECT_EQ(items[5].text, "select * from T\nwhere A = 5");
     EXPECT_EQ(items[6].text, "commit");
     EXPECT_EQ(items[7].text, "select 1 from dual");
@@ -82,17 +84,19 @@ class AdminScript : public DbTest {};
 TEST_F(AdminScript, ScriptRunsStatementByStatementAndNamesTheFailingLine) {
     QFile f(root.filePath("skripta.sql"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("create table T (A NUMBER primary key);\n"
-            "insert into T values (1);\n"
-            "create or replace trigger BT before insert on T for each row\n"
-            "begin :new.A := :new.A * 10; end;\n"
-            "/\n"
-            "insert into T values (2);\n");
+    f.write(
+        "create table T (A NUMBER primary key);\n"
+        "insert into T values (1);\n"
+        "create or replace trigger BT before insert on T for each row\n"
+        "begin :new.A := :new.A * 10; end;\n"
+        "/\n"
+        "insert into T values (2);\n");
     f.close();
     zep::runScriptFile(*session, f.fileName());
     EXPECT_EQ(rows("select A from T order by A"), (QStringList{"1", "20"}));
     try {
-        zep::runScript(*session, "insert into T values (3);\n\ninsert into NIJE values (1);\n", "druga.sql");
+        zep::runScript(*session, "insert into T values (3);\n\ninsert into NIJE values (1);\n",
+                       "druga.sql");
         ADD_FAILURE() << "a script with a bad statement ran";
     } catch (const EOracleError& e) {
         EXPECT_EQ(e.message(), "druga.sql, line 3: ORA-00942: table or view does not exist");

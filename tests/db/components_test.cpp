@@ -10,13 +10,16 @@ namespace zep::test {
 namespace {
 
 class Components : public DbTest {
-protected:
+  protected:
     void SetUp() override {
         DbTest::SetUp();
-        exec("create table KR031ORG (SIFRA031 NUMBER(10) primary key, CODE_031 VARCHAR2(10) not null,"
-             " DESC_031 VARCHAR2(60), POSTA031 NUMBER(10,2), DATOD031 DATE, STAT_031 CHAR(1))");
-        exec("insert into KR031ORG values (1, 'INT', 'Interna klinika', 1000.5, "
-             "to_date('05.01.2024 10:15:30','DD.MM.YYYY HH24:MI:SS'), '1')");
+        exec(
+            "create table KR031ORG (SIFRA031 NUMBER(10) primary key, CODE_031 VARCHAR2(10) not "
+            "null,"
+            " DESC_031 VARCHAR2(60), POSTA031 NUMBER(10,2), DATOD031 DATE, STAT_031 CHAR(1))");
+        exec(
+            "insert into KR031ORG values (1, 'INT', 'Interna klinika', 1000.5, "
+            "to_date('05.01.2024 10:15:30','DD.MM.YYYY HH24:MI:SS'), '1')");
         exec("insert into KR031ORG (SIFRA031, CODE_031) values (2, 'KIR')");
         session->Commit();
     }
@@ -34,7 +37,8 @@ TEST_F(Components, LogonChecksUserPasswordAndAlias) {
         {"ZAMO", "WRONG", "TEST", denied},
         {"NOBODY", "NOBODY", "TEST", denied},
         {"ZAMO", "", "TEST", denied},
-        {"ZAMO", "ZAMO", "NIJE", "ORA-12154: TNS:could not resolve the connect identifier specified"},
+        {"ZAMO", "ZAMO", "NIJE",
+         "ORA-12154: TNS:could not resolve the connect identifier specified"},
     };
     for (const Case& c : cases) {
         TOracleSession s(zep::makeEmbeddedDriver(root.path()));
@@ -65,7 +69,8 @@ TEST_F(Components, LogonChecksUserPasswordAndAlias) {
 
 TEST_F(Components, QueryWithoutRowsIsEofAtOnceAndClosingTwiceDoesNothing) {
     TOracleDataSet d(session.get());
-    d.sql() << "select * from KR031ORG" << "where CODE_031 = :koda";
+    d.sql() << "select * from KR031ORG"
+            << "where CODE_031 = :koda";
     d.DeclareVariable("koda", otString);
     d.SetVariable("koda", "NIJE");
     d.setActive(true);
@@ -89,7 +94,8 @@ TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
     EXPECT_EQ(d.FieldByName("posta031").AsString(), "1000.5");
     EXPECT_DOUBLE_EQ(d.FieldByName("POSTA031").AsFloat(), 1000.5);
     EXPECT_EQ(d.FieldByName("DATOD031").AsString(), "05.01.2024 10:15:30");
-    EXPECT_EQ(d.FieldByName("DATOD031").AsDateTime(), QDateTime(QDate(2024, 1, 5), QTime(10, 15, 30)));
+    EXPECT_EQ(d.FieldByName("DATOD031").AsDateTime(),
+              QDateTime(QDate(2024, 1, 5), QTime(10, 15, 30)));
     d.Next();
     // NULL reads as empty text and as 0.
     for (const char* col : {"DESC_031", "POSTA031", "DATOD031", "STAT_031"}) {
@@ -108,8 +114,8 @@ TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
 
 TEST_F(Components, NullBindsNullForEveryTypeCode) {
     exec("create table T (I NUMBER(10), F NUMBER, S VARCHAR2(10), D DATE, C CLOB)");
-    const std::vector<std::pair<const char*, int>> vars = {{"I", otInteger}, {"F", otFloat}, {"S", otString},
-                                                           {"D", otDate}};
+    const std::vector<std::pair<const char*, int>> vars = {
+        {"I", otInteger}, {"F", otFloat}, {"S", otString}, {"D", otDate}};
     for (const QVariant& nothing : {QVariant(), QVariant(QString())}) {
         TOracleQuery q(session.get());
         q.sql() << "insert into T (I, F, S, D) values (:i, :f, :s, :d)";
@@ -119,8 +125,9 @@ TEST_F(Components, NullBindsNullForEveryTypeCode) {
         }
         q.Execute();
     }
-    EXPECT_EQ(rows("select count(*) from T where I is null and F is null and S is null and D is null"),
-              QStringList{"2"});
+    EXPECT_EQ(
+        rows("select count(*) from T where I is null and F is null and S is null and D is null"),
+        QStringList{"2"});
 }
 
 TEST_F(Components, VariablesConvertToTheirDeclaredType) {
@@ -194,8 +201,9 @@ TEST_F(Components, BlockOpenedAsResultSetReturnsItsOutVariable) {
 }
 
 TEST_F(Components, DdlRunsThroughExecute) {
-    exec("create or replace trigger BTKR031ORG before insert or update on KR031ORG for each row\n"
-         "begin :new.DESC_031 := 'sprožilec'; end;");
+    exec(
+        "create or replace trigger BTKR031ORG before insert or update on KR031ORG for each row\n"
+        "begin :new.DESC_031 := 'sprožilec'; end;");
     TOracleQuery q(session.get());
     q.sql() << "alter trigger BTKR031ORG DISABLE";
     q.Execute();
@@ -204,18 +212,21 @@ TEST_F(Components, DdlRunsThroughExecute) {
     q.sql() << "alter trigger BTKR031ORG ENABLE";
     q.Execute();
     exec("insert into KR031ORG (SIFRA031, CODE_031, DESC_031) values (4, 'ORL', 'ročno')");
-    EXPECT_EQ(rows("select DESC_031 from KR031ORG where SIFRA031 >= 3 order by 1"), (QStringList{"ročno", "sprožilec"}));
+    EXPECT_EQ(rows("select DESC_031 from KR031ORG where SIFRA031 >= 3 order by 1"),
+              (QStringList{"ročno", "sprožilec"}));
 }
 
 TEST_F(Components, NothingIsCommittedUntilCommit) {
     auto other = logon("ZAMO");
     exec("update KR031ORG set DESC_031 = 'spremenjeno' where SIFRA031 = 1");
-    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"), QStringList{"Interna klinika"});
+    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"),
+              QStringList{"Interna klinika"});
     session->Rollback();
     EXPECT_EQ(value("select DESC_031 from KR031ORG where SIFRA031 = 1"), "Interna klinika");
     exec("update KR031ORG set DESC_031 = 'spremenjeno' where SIFRA031 = 1");
     session->Commit();
-    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"), QStringList{"spremenjeno"});
+    EXPECT_EQ(rows(*other, "select DESC_031 from KR031ORG where SIFRA031 = 1"),
+              QStringList{"spremenjeno"});
     // Disconnecting rolls back what was not committed.
     exec("delete from KR031ORG");
     session->setConnected(false);
@@ -236,13 +247,17 @@ TEST_F(Components, FailedStatementKeepsEarlierWorkOfTheTransaction) {
     ins.SetVariable("s", 11);
     ins.Execute();
     session->Commit();
-    EXPECT_EQ(rows("select SIFRA031 from KR031ORG where SIFRA031 >= 10 order by 1"), (QStringList{"10", "11"}));
+    EXPECT_EQ(rows("select SIFRA031 from KR031ORG where SIFRA031 >= 10 order by 1"),
+              (QStringList{"10", "11"}));
 }
 
 TEST_F(Components, ClobIsWrittenThroughTheLocatorOfTheReturningClause) {
-    exec("create table I_XML_X03 (SIFRAX03 NUMBER(10) primary key, XML__003 CLOB, STAT_X03 CHAR(1))");
+    exec(
+        "create table I_XML_X03 (SIFRAX03 NUMBER(10) primary key, XML__003 CLOB, STAT_X03 "
+        "CHAR(1))");
     TOracleQuery q(session.get());
-    q.sql() << "insert into I_XML_X03 (SIFRAX03, XML__003, STAT_X03) values (:SIFRAX03, empty_clob(), '1')"
+    q.sql() << "insert into I_XML_X03 (SIFRAX03, XML__003, STAT_X03) values (:SIFRAX03, "
+               "empty_clob(), '1')"
             << "returning XML__003 into :XML__003";
     q.DeclareVariable("SIFRAX03", otInteger);
     q.DeclareVariable("XML__003", otCLOB);
@@ -268,7 +283,8 @@ TEST_F(Components, ClobIsWrittenThroughTheLocatorOfTheReturningClause) {
     }
     // An update with returning points the locator at the updated row.
     TOracleQuery up(session.get());
-    up.sql() << "update I_XML_X03 set XML__003=empty_clob() where SIFRAX03=:k returning XML__003 INTO :XML__003 ";
+    up.sql() << "update I_XML_X03 set XML__003=empty_clob() where SIFRAX03=:k returning XML__003 "
+                "INTO :XML__003 ";
     up.DeclareVariable("k", otInteger);
     up.DeclareVariable("XML__003", otCLOB);
     up.SetVariable("k", 2);
@@ -276,7 +292,8 @@ TEST_F(Components, ClobIsWrittenThroughTheLocatorOfTheReturningClause) {
     up.SetComplexVariable("XML__003", &lob);
     up.Execute();
     // The empty CLOB is empty, not NULL.
-    EXPECT_EQ(value("select count(*) from I_XML_X03 where SIFRAX03 = 2 and XML__003 is not null"), "1");
+    EXPECT_EQ(value("select count(*) from I_XML_X03 where SIFRAX03 = 2 and XML__003 is not null"),
+              "1");
     EXPECT_EQ(value("select nvl(length(XML__003), 0) from I_XML_X03 where SIFRAX03 = 2"), "0");
     lob.Write("<novo/>", 7);
     session->Commit();
@@ -293,7 +310,8 @@ TEST_F(Components, DeleteRemovesTheCurrentRowOfAForUpdateQuery) {
         exec(QStringLiteral("insert into KR031ORG (SIFRA031, CODE_031) values (%1, 'K%1')").arg(i));
     session->Commit();
     TOracleDataSet d(session.get());
-    d.sql() << "select o.rowid, o.SIFRA031 from KR031ORG o where SIFRA031 > 1 order by SIFRA031 for update";
+    d.sql() << "select o.rowid, o.SIFRA031 from KR031ORG o where SIFRA031 > 1 order by SIFRA031 "
+               "for update";
     d.setActive(true);
     QStringList seen;
     while (!d.Eof()) {
@@ -314,14 +332,15 @@ TEST_F(Components, DeleteRemovesTheCurrentRowOfAForUpdateQuery) {
 
 // A driver that counts how often statements are prepared.
 class CountingDriver : public zep::Driver {
-public:
+  public:
     explicit CountingDriver(std::shared_ptr<zep::Driver> inner) : inner_(std::move(inner)) {}
     int prepares = 0;
-    std::unique_ptr<zep::Connection> connect(const QString& u, const QString& p, const QString& d) override {
+    std::unique_ptr<zep::Connection> connect(const QString& u, const QString& p,
+                                             const QString& d) override {
         return std::make_unique<Conn>(this, inner_->connect(u, p, d));
     }
 
-private:
+  private:
     struct Conn : zep::Connection {
         Conn(CountingDriver* d, std::unique_ptr<zep::Connection> c) : d_(d), c_(std::move(c)) {}
         QString user() const override { return c_->user(); }
@@ -342,7 +361,8 @@ TEST_F(Components, StatementIsPreparedOncePerText) {
     auto counting = std::make_shared<CountingDriver>(zep::makeEmbeddedDriver(root.path()));
     auto s = logon("ZAMO", "ZAMO", counting);
     TOracleQuery ins(s.get());
-    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)" << "values (:s, :c)";
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)"
+              << "values (:s, :c)";
     ins.DeclareVariable("s", otInteger);
     ins.DeclareVariable("c", otString);
     TOracleDataSet look(s.get());
@@ -361,7 +381,8 @@ TEST_F(Components, StatementIsPreparedOncePerText) {
     EXPECT_EQ(counting->prepares, 2);
     // Setting the same text anew is no change; another text is.
     ins.sql().clear();
-    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)" << "values (:s, :c)";
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031)"
+              << "values (:s, :c)";
     ins.SetVariable("s", 150);
     ins.Execute();
     EXPECT_EQ(counting->prepares, 2);

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
-
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -17,7 +16,9 @@
 #include "db/sqlite/admin.h"
 
 // Readable failure messages for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace zep::test {
 
@@ -28,7 +29,7 @@ struct Bind {
 };
 
 class DbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
         zep::createAlias(root.path(), "TEST");
@@ -39,7 +40,8 @@ protected:
 
     std::unique_ptr<TOracleSession> logon(const QString& user, const QString& password = QString(),
                                           std::shared_ptr<zep::Driver> driver = nullptr) {
-        auto s = std::make_unique<TOracleSession>(driver ? driver : zep::makeEmbeddedDriver(root.path()));
+        auto s = std::make_unique<TOracleSession>(driver ? driver
+                                                         : zep::makeEmbeddedDriver(root.path()));
         s->setLogonUsername(user);
         s->setLogonPassword(password.isEmpty() ? user : password);
         s->setLogonDatabase("TEST");
@@ -57,10 +59,13 @@ protected:
         }
         q.Execute();
     }
-    void exec(const QString& sql, const std::vector<Bind>& binds = {}) { exec(*session, sql, binds); }
+    void exec(const QString& sql, const std::vector<Bind>& binds = {}) {
+        exec(*session, sql, binds);
+    }
 
     // The rows of a query, each value as AsString gives it, joined by "|".
-    static QStringList rows(TOracleSession& s, const QString& sql, const std::vector<Bind>& binds = {}) {
+    static QStringList rows(TOracleSession& s, const QString& sql,
+                            const std::vector<Bind>& binds = {}) {
         TOracleDataSet d(&s);
         d.sql() << sql;
         for (const Bind& b : binds) {
@@ -78,7 +83,9 @@ protected:
         d.setActive(false);
         return out;
     }
-    QStringList rows(const QString& sql, const std::vector<Bind>& binds = {}) { return rows(*session, sql, binds); }
+    QStringList rows(const QString& sql, const std::vector<Bind>& binds = {}) {
+        return rows(*session, sql, binds);
+    }
     QString value(const QString& sql, const std::vector<Bind>& binds = {}) {
         const QStringList r = rows(sql, binds);
         return r.isEmpty() ? QStringLiteral("<no row>") : r.first();

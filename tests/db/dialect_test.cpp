@@ -92,7 +92,8 @@ TEST_F(Dialect, ExpressionsGiveOraclesValues) {
         {"to_date('12.03.2024 10:15','DD.MM.YYYY HH24:MI')", "12.03.2024 10:15:00"},
         {"to_date('5.1.2024','DD.MM.YYYY')", "05.01.2024 00:00:00"},
         {"to_char(to_date('05.01.2024','DD.MM.YYYY'), 'YYYY-MM-DD')", "2024-01-05"},
-        {"to_char(to_date('05.01.2024 14:05','DD.MM.YYYY HH24:MI'), 'DD.MM.YY HH:MI AM')", "05.01.24 02:05 PM"},
+        {"to_char(to_date('05.01.2024 14:05','DD.MM.YYYY HH24:MI'), 'DD.MM.YY HH:MI AM')",
+         "05.01.24 02:05 PM"},
         {"to_char(to_date('05.01.2024','DD.MM.YYYY'), 'DD MON YYYY')", "05 JAN 2024"},
         {"to_date('05.01.2024 23:00','DD.MM.YYYY HH24:MI') + 1", "06.01.2024 23:00:00"},
         {"to_date('05.01.2024 12:00','DD.MM.YYYY HH24:MI') + 1/24", "05.01.2024 13:00:00"},
@@ -118,7 +119,8 @@ TEST_F(Dialect, ExpressionsGiveOraclesValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expr);
         try {
-            EXPECT_EQ(value(QStringLiteral("select %1 from dual").arg(c.expr)), QString::fromUtf8(c.expected));
+            EXPECT_EQ(value(QStringLiteral("select %1 from dual").arg(c.expr)),
+                      QString::fromUtf8(c.expected));
         } catch (const EOracleError& e) {
             ADD_FAILURE() << e.what();
         }
@@ -137,11 +139,17 @@ TEST_F(Dialect, SysdateIsNowInWholeSeconds) {
 }
 
 TEST_F(Dialect, ColumnTypesShapeWhatIsStored) {
-    exec("create table T (K NUMBER(5) primary key, N NUMBER(5,2), W NUMBER(3), F NUMBER, S VARCHAR2(5),"
-         " C CHAR(3), D DATE, L CLOB)");
-    exec("insert into T values (1, 1.236, 2.5, 1/3, 'abc', 'x', to_date('05.01.2024','DD.MM.YYYY'), 'dolgo')");
+    exec(
+        "create table T (K NUMBER(5) primary key, N NUMBER(5,2), W NUMBER(3), F NUMBER, S "
+        "VARCHAR2(5),"
+        " C CHAR(3), D DATE, L CLOB)");
+    exec(
+        "insert into T values (1, 1.236, 2.5, 1/3, 'abc', 'x', to_date('05.01.2024','DD.MM.YYYY'), "
+        "'dolgo')");
     // Text goes into NUMBER and DATE columns as Oracle converts it; numbers into text.
-    exec("insert into T (K, N, W, F, S, D) values (2, '12.5', '7', '-0.5', 42, '06.01.2024 08:30:00')");
+    exec(
+        "insert into T (K, N, W, F, S, D) values (2, '12.5', '7', '-0.5', 42, '06.01.2024 "
+        "08:30:00')");
     EXPECT_EQ(rows("select K, N, W, F, S, C, D, L from T order by K"),
               (QStringList{"1|1.24|3|0.333333333333333|abc|x  |05.01.2024 00:00:00|dolgo",
                            "2|12.5|7|-0.5|42||06.01.2024 08:30:00|"}));
@@ -165,7 +173,8 @@ TEST_F(Dialect, ColumnTypesShapeWhatIsStored) {
         EXPECT_EQ(errorOf(b.sql), b.code) << lastError.toStdString();
     }
     EXPECT_EQ(errorOf("insert into T (K, S) values (4, 'abcdef')"), 12899);
-    EXPECT_EQ(lastError, "ORA-12899: value too large for column \"ZAMO\".\"T\".\"S\" (actual: 6, maximum: 5)");
+    EXPECT_EQ(lastError,
+              "ORA-12899: value too large for column \"ZAMO\".\"T\".\"S\" (actual: 6, maximum: 5)");
     EXPECT_EQ(errorOf("insert into T (K) values (null)"), 1400);
     EXPECT_EQ(lastError, "ORA-01400: cannot insert NULL into (\"ZAMO\".\"T\".\"K\")");
     exec("create table U (A NUMBER, B VARCHAR2(5), constraint UQ_U unique (A, B))");
@@ -176,7 +185,8 @@ TEST_F(Dialect, ColumnTypesShapeWhatIsStored) {
 
 TEST_F(Dialect, EmptyTextBindsNull) {
     exec("create table T (A VARCHAR2(10), B NUMBER, C DATE)");
-    exec("insert into T values (:a, :b, :c)", {{"a", otString, ""}, {"b", otInteger, ""}, {"c", otDate, ""}});
+    exec("insert into T values (:a, :b, :c)",
+         {{"a", otString, ""}, {"b", otInteger, ""}, {"c", otDate, ""}});
     exec("insert into T values ('', null, null)");
     EXPECT_EQ(value("select count(*) from T where A is null and B is null and C is null"), "2");
     EXPECT_EQ(value("select count(*) from T where A = ''"), "0");
@@ -191,8 +201,10 @@ TEST_F(Dialect, NullsSortFirstDescendingAndLastAscending) {
     EXPECT_EQ(rows("select K from T order by V"), (QStringList{"4", "3", "1", "2"}));
     EXPECT_EQ(rows("select K from T order by V desc"), (QStringList{"2", "1", "3", "4"}));
     EXPECT_EQ(rows("select K from T order by D"), (QStringList{"4", "3", "1", "2"}));
-    EXPECT_EQ(rows("select K from T order by D desc nulls last"), (QStringList{"1", "3", "4", "2"}));
-    EXPECT_EQ(rows("select K from T where D >= to_date('01.01.2024','DD.MM.YYYY') order by 1"), (QStringList{"1", "3"}));
+    EXPECT_EQ(rows("select K from T order by D desc nulls last"),
+              (QStringList{"1", "3", "4", "2"}));
+    EXPECT_EQ(rows("select K from T where D >= to_date('01.01.2024','DD.MM.YYYY') order by 1"),
+              (QStringList{"1", "3"}));
     EXPECT_EQ(rows("select max(D) from T"), QStringList{"02.01.2024 00:00:00"});
 }
 
@@ -207,10 +219,14 @@ TEST_F(Dialect, OuterJoinsKeepRowsWithoutPartner) {
                    "  where instr('PAL01,PAL02,PAL03,' ,code_116||',')>0\n"
                    "   and odd.sifra031(+)=pal.sifra031 order by 1"),
               (QStringList{"PAL01|INT", "PAL02|", "PAL03|"}));
-    EXPECT_EQ(rows("select pal.CODE_116 from PAL pal, ORG odd where odd.sifra031=pal.sifra031"), QStringList{"PAL01"});
-    EXPECT_EQ(rows("select p.CODE_116, o.CODE_031 from PAL p left join ORG o on o.SIFRA031 = p.SIFRA031 order by 1"),
+    EXPECT_EQ(rows("select pal.CODE_116 from PAL pal, ORG odd where odd.sifra031=pal.sifra031"),
+              QStringList{"PAL01"});
+    EXPECT_EQ(rows("select p.CODE_116, o.CODE_031 from PAL p left join ORG o on o.SIFRA031 = "
+                   "p.SIFRA031 order by 1"),
               (QStringList{"PAL01|INT", "PAL02|", "PAL03|"}));
-    EXPECT_EQ(errorOf("select * from PAL p, ORG o where o.SIFRA031(+) = p.SIFRA031 or p.SIFRA116 = 1"), 1719);
+    EXPECT_EQ(
+        errorOf("select * from PAL p, ORG o where o.SIFRA031(+) = p.SIFRA031 or p.SIFRA116 = 1"),
+        1719);
     EXPECT_EQ(errorOf("select * from PAL p, ORG o where o.SIFRA031(+) = p.SIFRA116(+)"), 1468);
     // A lone table marked (+) is simply filtered.
     EXPECT_EQ(rows("select CODE_116 from PAL p where p.SIFRA031(+) = 10"), QStringList{"PAL01"});
@@ -218,9 +234,11 @@ TEST_F(Dialect, OuterJoinsKeepRowsWithoutPartner) {
 
 TEST_F(Dialect, NamesAndBindVariablesIgnoreCase) {
     exec("create table Tabela (Koda varchar2(10), \"Mixed\" number)");
-    exec("INSERT INTO TABELA (KODA, \"Mixed\") VALUES (:Koda, : MIXED)", {{"koda", otString, "a"}, {"mixed", otInteger, 1}});
+    exec("INSERT INTO TABELA (KODA, \"Mixed\") VALUES (:Koda, : MIXED)",
+         {{"koda", otString, "a"}, {"mixed", otInteger, 1}});
     TOracleDataSet d(session.get());
-    d.sql() << "select koda, \"Mixed\", koda || 'x' from tabela where KODA = :KODA and koda = :koda";
+    d.sql()
+        << "select koda, \"Mixed\", koda || 'x' from tabela where KODA = :KODA and koda = :koda";
     d.DeclareVariable("Koda", otString);
     d.SetVariable("KODA", "a");
     d.setActive(true);
@@ -234,7 +252,8 @@ TEST_F(Dialect, NamesAndBindVariablesIgnoreCase) {
 
 TEST_F(Dialect, SchemasReachEachOtherQualifiedAndUnqualifiedNamesAreTheUsers) {
     auto zezeze = logon("ZEZEZE");
-    exec(*zezeze, "create table KC012CEN (CODE_012 VARCHAR2(10) primary key, CENA_012 NUMBER(12,2))");
+    exec(*zezeze,
+         "create table KC012CEN (CODE_012 VARCHAR2(10) primary key, CENA_012 NUMBER(12,2))");
     exec(*zezeze, "insert into KC012CEN values ('A', 1.5)");
     exec(*zezeze, "grant select, insert, update on KC012CEN to ZAMO");
     zezeze->Commit();
@@ -242,7 +261,8 @@ TEST_F(Dialect, SchemasReachEachOtherQualifiedAndUnqualifiedNamesAreTheUsers) {
     session->Commit();
     // A table created after logon is seen by the other schema at once.
     EXPECT_EQ(rows(*zezeze, "select count(*) from zamo.ka000hed"), QStringList{"0"});
-    EXPECT_EQ(rows("select cena_012 from ZEZEZE.KC012CEN where code_012 = 'A'"), QStringList{"1.5"});
+    EXPECT_EQ(rows("select cena_012 from ZEZEZE.KC012CEN where code_012 = 'A'"),
+              QStringList{"1.5"});
     EXPECT_EQ(rows("select zezeze.kc012cen.cena_012 from zezeze.kc012cen"), QStringList{"1.5"});
     exec("update zezeze.kc012cen set cena_012 = 2 where code_012 = 'A'");
     EXPECT_EQ(errorOf("select * from KC012CEN"), 942);
@@ -273,34 +293,46 @@ TEST_F(Dialect, SequencesAndGetSequence) {
     exec("insert into KA007PAR values (zamo.getSequence('KA007PAR'), 'c')");
     exec("insert into KA007PAR values (50, 'd')");
     EXPECT_EQ(value("select zamo.getSequence('KA007PAR') from dual"), "51");
-    EXPECT_EQ(rows("select SIFRA007 from KA007PAR order by 1"), (QStringList{"1", "7", "10", "50"}));
+    EXPECT_EQ(rows("select SIFRA007 from KA007PAR order by 1"),
+              (QStringList{"1", "7", "10", "50"}));
 }
 
 TEST_F(Dialect, RowTriggersFireUntilDisabled) {
     auto zezeze = logon("ZEZEZE");
-    exec(*zezeze, "create table KC012CEN (CODE_012 VARCHAR2(10), DATUMIPL DATE, USER_IPL VARCHAR2(30))");
-    exec(*zezeze, "create or replace trigger ZEZEZE.BTKC012CEN before insert or update on ZEZEZE.KC012CEN\n"
-                  "for each row\nbegin\n  :new.DATUMIPL := sysdate;\n  :new.USER_IPL := user;\nend;");
-    exec("create table KR031ORG (SIFRA031 NUMBER, CODE_031 VARCHAR2(10), OPIS VARCHAR2(20), DATUMIPL DATE,"
-         " USER_IPL VARCHAR2(30), STEVEC NUMBER)");
-    exec("create or replace trigger BTKR031ORG before insert or update on KR031ORG for each row\n"
-         "begin\n"
-         "  :new.DATUMIPL := sysdate;\n"
-         "  :new.USER_IPL := user;\n"
-         "  if inserting then :new.STEVEC := 1; else :new.STEVEC := nvl(:old.STEVEC, 0) + 1; end if;\n"
-         "  if :new.OPIS is null then :new.OPIS := 'brez ' || :new.CODE_031; end if;\n"
-         "end;");
+    exec(*zezeze,
+         "create table KC012CEN (CODE_012 VARCHAR2(10), DATUMIPL DATE, USER_IPL VARCHAR2(30))");
+    exec(*zezeze,
+         "create or replace trigger ZEZEZE.BTKC012CEN before insert or update on ZEZEZE.KC012CEN\n"
+         "for each row\nbegin\n  :new.DATUMIPL := sysdate;\n  :new.USER_IPL := user;\nend;");
+    exec(
+        "create table KR031ORG (SIFRA031 NUMBER, CODE_031 VARCHAR2(10), OPIS VARCHAR2(20), "
+        "DATUMIPL DATE,"
+        " USER_IPL VARCHAR2(30), STEVEC NUMBER)");
+    exec(
+        "create or replace trigger BTKR031ORG before insert or update on KR031ORG for each row\n"
+        "begin\n"
+        "  :new.DATUMIPL := sysdate;\n"
+        "  :new.USER_IPL := user;\n"
+        "  if inserting then :new.STEVEC := 1; else :new.STEVEC := nvl(:old.STEVEC, 0) + 1; end "
+        "if;\n"
+        "  if :new.OPIS is null then :new.OPIS := 'brez ' || :new.CODE_031; end if;\n"
+        "end;");
     const QString given = "to_date('01.01.2000','DD.MM.YYYY')";
-    exec("insert into KR031ORG (SIFRA031, CODE_031, DATUMIPL, USER_IPL) values (1, 'INT', " + given + ", 'ROCNO')");
+    exec("insert into KR031ORG (SIFRA031, CODE_031, DATUMIPL, USER_IPL) values (1, 'INT', " +
+         given + ", 'ROCNO')");
     EXPECT_EQ(value("select USER_IPL, STEVEC, OPIS from KR031ORG"), "ZAMO|1|brez INT");
     EXPECT_NE(value("select DATUMIPL from KR031ORG"), "01.01.2000 00:00:00");
     exec("update KR031ORG set OPIS = 'Interna' where SIFRA031 = 1");
     EXPECT_EQ(value("select STEVEC, OPIS from KR031ORG"), "2|Interna");
 
     exec("alter trigger BTKR031ORG disable");
-    EXPECT_EQ(value("select status from dba_triggers where table_owner='ZAMO' and table_name='KR031ORG'"), "DISABLED");
-    exec("insert into KR031ORG (SIFRA031, CODE_031, DATUMIPL, USER_IPL) values (2, 'KIR', " + given + ", 'ROCNO')");
-    EXPECT_EQ(value("select to_char(DATUMIPL,'DD.MM.YYYY'), USER_IPL, nvl(STEVEC, 0) from KR031ORG where SIFRA031 = 2"),
+    EXPECT_EQ(
+        value("select status from dba_triggers where table_owner='ZAMO' and table_name='KR031ORG'"),
+        "DISABLED");
+    exec("insert into KR031ORG (SIFRA031, CODE_031, DATUMIPL, USER_IPL) values (2, 'KIR', " +
+         given + ", 'ROCNO')");
+    EXPECT_EQ(value("select to_char(DATUMIPL,'DD.MM.YYYY'), USER_IPL, nvl(STEVEC, 0) from KR031ORG "
+                    "where SIFRA031 = 2"),
               "01.01.2000|ROCNO|0");
     exec("ALTER TRIGGER ZAMO.BTKR031ORG ENABLE");
     exec("update KR031ORG set USER_IPL = 'ROCNO' where SIFRA031 = 2");
@@ -313,19 +345,27 @@ TEST_F(Dialect, RowTriggersFireUntilDisabled) {
     exec("insert into ZEZEZE.KC012CEN (CODE_012, USER_IPL) values ('B', 'X')");
     EXPECT_EQ(value("select USER_IPL from zezeze.kc012cen where code_012 = 'B'"), "X");
 
-    EXPECT_EQ(rows("select trigger_name from dba_triggers where table_owner='ZAMO' and table_name='KR031ORG'"),
+    EXPECT_EQ(rows("select trigger_name from dba_triggers where table_owner='ZAMO' and "
+                   "table_name='KR031ORG'"),
               QStringList{"BTKR031ORG"});
     EXPECT_EQ(errorOf("alter trigger NIJE disable"), 4080);
-    EXPECT_EQ(errorOf("create trigger BTKR031ORG before insert on KR031ORG for each row begin null; end;"), 4081);
-    EXPECT_EQ(errorOf("create or replace trigger BTX before insert on KR031ORG for each row begin :new.NIJE := 1; end;"),
+    EXPECT_EQ(
+        errorOf(
+            "create trigger BTKR031ORG before insert on KR031ORG for each row begin null; end;"),
+        4081);
+    EXPECT_EQ(errorOf("create or replace trigger BTX before insert on KR031ORG for each row begin "
+                      ":new.NIJE := 1; end;"),
               904);
-    EXPECT_EQ(errorOf("create or replace trigger BTX after insert on KR031ORG for each row begin :new.OPIS := 'x'; end;"),
+    EXPECT_EQ(errorOf("create or replace trigger BTX after insert on KR031ORG for each row begin "
+                      ":new.OPIS := 'x'; end;"),
               4084);
 }
 
 TEST_F(Dialect, TriggerSwitchedOnAnotherConnectionIsSeenByPreparedStatements) {
     exec("create table T (A NUMBER, USER_IPL VARCHAR2(30))");
-    exec("create trigger BTT before insert on T for each row begin :new.USER_IPL := 'SPROZILEC'; end;");
+    exec(
+        "create trigger BTT before insert on T for each row begin :new.USER_IPL := 'SPROZILEC'; "
+        "end;");
     auto other = logon("ZAMO");
     TOracleQuery ins(other.get());
     ins.sql() << "insert into T values (:a, 'ROCNO')";
@@ -341,14 +381,18 @@ TEST_F(Dialect, TriggerSwitchedOnAnotherConnectionIsSeenByPreparedStatements) {
     ins.SetVariable("a", 3);
     ins.Execute();
     other->Commit();
-    EXPECT_EQ(rows("select A, USER_IPL from T order by A"), (QStringList{"1|SPROZILEC", "2|ROCNO", "3|SPROZILEC"}));
+    EXPECT_EQ(rows("select A, USER_IPL from T order by A"),
+              (QStringList{"1|SPROZILEC", "2|ROCNO", "3|SPROZILEC"}));
 }
 
 TEST_F(Dialect, DictionaryViewsDescribeTablesUsersAndColumns) {
-    exec("create table KR031ORG (SIFRA031 NUMBER(10) not null, CODE_031 VARCHAR2(40), STAT_031 CHAR(1),"
-         " POSTA031 NUMBER(10,2), KOLIC NUMBER, DATOD031 DATE, XML__003 CLOB, CELO INTEGER)");
+    exec(
+        "create table KR031ORG (SIFRA031 NUMBER(10) not null, CODE_031 VARCHAR2(40), STAT_031 "
+        "CHAR(1),"
+        " POSTA031 NUMBER(10,2), KOLIC NUMBER, DATOD031 DATE, XML__003 CLOB, CELO INTEGER)");
     TOracleDataSet d(session.get());
-    d.sql() << "select * from all_tab_columns where owner=:upor and table_name=:tabela" << "order by column_id";
+    d.sql() << "select * from all_tab_columns where owner=:upor and table_name=:tabela"
+            << "order by column_id";
     d.DeclareVariable("upor", otString);
     d.DeclareVariable("tabela", otString);
     d.SetVariable("upor", "ZAMO");
@@ -356,23 +400,34 @@ TEST_F(Dialect, DictionaryViewsDescribeTablesUsersAndColumns) {
     d.setActive(true);
     QStringList got;
     while (!d.Eof()) {
-        got << QStringList{d.FieldByName("column_name").AsString(), d.FieldByName("data_type").AsString(),
-                           d.FieldByName("data_length").AsString(), d.FieldByName("data_precision").AsString(),
-                           d.FieldByName("data_scale").AsString(), d.FieldByName("nullable").AsString()}
+        got << QStringList{d.FieldByName("column_name").AsString(),
+                           d.FieldByName("data_type").AsString(),
+                           d.FieldByName("data_length").AsString(),
+                           d.FieldByName("data_precision").AsString(),
+                           d.FieldByName("data_scale").AsString(),
+                           d.FieldByName("nullable").AsString()}
                    .join('|');
         d.Next();
     }
-    EXPECT_EQ(got, (QStringList{"SIFRA031|NUMBER|22|10|0|N", "CODE_031|VARCHAR2|40|||Y", "STAT_031|CHAR|1|||Y",
-                                "POSTA031|NUMBER|22|10|2|Y", "KOLIC|NUMBER|22|||Y", "DATOD031|DATE|7|||Y",
-                                "XML__003|CLOB|4000|||Y", "CELO|NUMBER|22||0|Y"}));
-    EXPECT_EQ(rows("select username from all_users\norder by userName"), (QStringList{"OLVA_UTIL", "ZAMO", "ZEZEZE"}));
-    EXPECT_EQ(rows("select table_name from all_tables where owner=:upor\norder by table_name", {{"upor", otString, "OLVA_UTIL"}}),
+    EXPECT_EQ(
+        got, (QStringList{"SIFRA031|NUMBER|22|10|0|N", "CODE_031|VARCHAR2|40|||Y",
+                          "STAT_031|CHAR|1|||Y", "POSTA031|NUMBER|22|10|2|Y", "KOLIC|NUMBER|22|||Y",
+                          "DATOD031|DATE|7|||Y", "XML__003|CLOB|4000|||Y", "CELO|NUMBER|22||0|Y"}));
+    EXPECT_EQ(rows("select username from all_users\norder by userName"),
+              (QStringList{"OLVA_UTIL", "ZAMO", "ZEZEZE"}));
+    EXPECT_EQ(rows("select table_name from all_tables where owner=:upor\norder by table_name",
+                   {{"upor", otString, "OLVA_UTIL"}}),
               (QStringList{"OLVA_INSTALATIONS", "OLVA_LARGERB", "OLVA_ZEP"}));
     const QString exists =
-        "select count(*) obstaja from dba_tab_columns where owner=:lastnik  and table_name=:tabela and column_name=:kolona";
-    EXPECT_EQ(value(exists, {{"lastnik", otString, "ZAMO"}, {"tabela", otString, "KR031ORG"}, {"kolona", otString, "DATOD031"}}),
+        "select count(*) obstaja from dba_tab_columns where owner=:lastnik  and table_name=:tabela "
+        "and column_name=:kolona";
+    EXPECT_EQ(value(exists, {{"lastnik", otString, "ZAMO"},
+                             {"tabela", otString, "KR031ORG"},
+                             {"kolona", otString, "DATOD031"}}),
               "1");
-    EXPECT_EQ(value(exists, {{"lastnik", otString, "ZAMO"}, {"tabela", otString, "KR031ORG"}, {"kolona", otString, "DATUMIPL"}}),
+    EXPECT_EQ(value(exists, {{"lastnik", otString, "ZAMO"},
+                             {"tabela", otString, "KR031ORG"},
+                             {"kolona", otString, "DATUMIPL"}}),
               "0");
 }
 
@@ -384,7 +439,8 @@ TEST_F(Dialect, InstallationRoutines) {
 
     // activateLARGERB: a known segment switches, an unknown one is an error.
     exec("begin\nolva_util.activateLARGERB('LARGERB','ONLINE');\nend;");
-    EXPECT_EQ(value("select STATUS from olva_util.OLVA_LARGERB where SEGMENT_NAME = 'LARGERB'"), "ONLINE");
+    EXPECT_EQ(value("select STATUS from olva_util.OLVA_LARGERB where SEGMENT_NAME = 'LARGERB'"),
+              "ONLINE");
     EXPECT_EQ(errorOf("begin\nolva_util.activateLARGERB('NIJE','ONLINE');\nend;"), 1534);
     EXPECT_EQ(errorOf("begin\nolva_util.activateLARGERB('LARGERB','NAROBE');\nend;"), 2000);
     EXPECT_EQ(errorOf("begin zamo.nije(1); end;"), 6550);
@@ -392,8 +448,11 @@ TEST_F(Dialect, InstallationRoutines) {
     // Blocks: several steps, assignments read by later ones, DML inside, select into.
     exec("create table T (A NUMBER, B VARCHAR2(10))");
     TOracleQuery q(session.get());
-    q.sql() << "BEGIN:A:=   2 * 3;" << ":B := :A || 'x';" << "insert into T values (:A, :B);"
-            << "select count(*) into :N from T;" << "END;";
+    q.sql() << "BEGIN:A:=   2 * 3;"
+            << ":B := :A || 'x';"
+            << "insert into T values (:A, :B);"
+            << "select count(*) into :N from T;"
+            << "END;";
     q.DeclareVariable("a", otInteger);
     q.DeclareVariable("b", otString);
     q.DeclareVariable("n", otInteger);
@@ -452,7 +511,8 @@ TEST_F(Dialect, ErrorsCarryOraclesNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         EXPECT_EQ(errorOf(c.sql), c.code) << lastError.toStdString();
-        EXPECT_TRUE(lastError.startsWith(QStringLiteral("ORA-%1").arg(c.code, 5, 10, QLatin1Char('0'))))
+        EXPECT_TRUE(
+            lastError.startsWith(QStringLiteral("ORA-%1").arg(c.code, 5, 10, QLatin1Char('0'))))
             << lastError.toStdString();
     }
     EXPECT_EQ(errorOf("select * from T where A = :x"), 1008);
@@ -473,8 +533,11 @@ TEST_F(Dialect, GrantAndCommentChangeNothing) {
 }
 
 TEST_F(Dialect, DdlDefaultsIndexesAndTruncate) {
-    exec("create table T (A NUMBER(5) constraint PK_T primary key, B VARCHAR2(10) default 'nov' not null,"
-         " D DATE default sysdate, S CHAR(1) check (S in ('0', '1'))) tablespace USERS storage (initial 64k)");
+    exec(
+        "create table T (A NUMBER(5) constraint PK_T primary key, B VARCHAR2(10) default 'nov' not "
+        "null,"
+        " D DATE default sysdate, S CHAR(1) check (S in ('0', '1'))) tablespace USERS storage "
+        "(initial 64k)");
     exec("insert into T (A) values (1)");
     EXPECT_EQ(value("select B, case when D is not null then 'D' end from T"), "nov|D");
     EXPECT_EQ(errorOf("insert into T (A, S) values (2, '5')"), 2290);
@@ -501,9 +564,13 @@ TEST_F(Dialect, DdlCommitsTheOpenTransaction) {
 }
 
 TEST_F(Dialect, QueriesOfTheSystemsShapes) {
-    exec("create table HC (SIFRA055 NUMBER, CODE_055 VARCHAR2(10), STAT_055 CHAR(1), DATUMIPL DATE)");
+    exec(
+        "create table HC (SIFRA055 NUMBER, CODE_055 VARCHAR2(10), STAT_055 CHAR(1), DATUMIPL "
+        "DATE)");
     exec("create table PO (SIFRA055 NUMBER, SIFNA055 NUMBER, SIFRA061 NUMBER)");
-    exec("insert into HC values (1, 'HB', '1', to_date('05.01.2024 10:15:30','DD.MM.YYYY HH24:MI:SS'))");
+    exec(
+        "insert into HC values (1, 'HB', '1', to_date('05.01.2024 10:15:30','DD.MM.YYYY "
+        "HH24:MI:SS'))");
     exec("insert into HC values (2, 'L', '0', null)");
     exec("insert into HC values (3, 'E', '1', null)");
     exec("insert into PO values (1, 2, 7)");
@@ -521,16 +588,21 @@ TEST_F(Dialect, QueriesOfTheSystemsShapes) {
               (QStringList{"1|HB|1|05.01.2024 10:15:30|05.01.2024 10:15:30", "2|L|0||"}));
     EXPECT_EQ(value("select max(sifra055)zadnja from HC"), "3");
     EXPECT_EQ(value("select hc. CODE_055 from HC hc where hc. SIFRA055 = 1"), "HB");
-    EXPECT_EQ(rows("select code_055 from HC h where sifra055 = (select max(sifra055) from HC where stat_055 = h.stat_055)"
+    EXPECT_EQ(rows("select code_055 from HC h where sifra055 = (select max(sifra055) from HC where "
+                   "stat_055 = h.stat_055)"
                    " order by 1"),
               (QStringList{"E", "L"}));
-    EXPECT_EQ(rows("select stat_055, count(*) n from HC group by stat_055 having count(*) > 1"), QStringList{"1|2"});
+    EXPECT_EQ(rows("select stat_055, count(*) n from HC group by stat_055 having count(*) > 1"),
+              QStringList{"1|2"});
     EXPECT_EQ(rows("select distinct stat_055 from HC order by 1"), (QStringList{"0", "1"}));
-    EXPECT_EQ(rows("select code_055 from HC where exists (select 1 from PO where PO.sifra055 = HC.sifra055) order by 1"),
+    EXPECT_EQ(rows("select code_055 from HC where exists (select 1 from PO where PO.sifra055 = "
+                   "HC.sifra055) order by 1"),
               (QStringList{"E", "HB"}));
-    EXPECT_EQ(rows("select code_055 from HC minus select code_055 from HC where sifra055 > 1"), QStringList{"HB"});
+    EXPECT_EQ(rows("select code_055 from HC minus select code_055 from HC where sifra055 > 1"),
+              QStringList{"HB"});
     EXPECT_EQ(rows("select count(*) from (select * from HC where rownum <= 2)"), QStringList{"2"});
-    EXPECT_EQ(rows("select count(*) from (select * from HC where stat_055 = '1' and rownum < 2)"), QStringList{"1"});
+    EXPECT_EQ(rows("select count(*) from (select * from HC where stat_055 = '1' and rownum < 2)"),
+              QStringList{"1"});
     EXPECT_EQ(errorOf("select * from HC where rownum <= 2 order by 1"), 904);
 }
 
@@ -540,7 +612,8 @@ TEST_F(Dialect, MangledStatementsRaiseErrorsNeverCrash) {
     exec("create table T (A NUMBER(5) primary key, B VARCHAR2(20), D DATE)");
     exec("insert into T values (1, 'a', sysdate)");
     const QStringList seeds = {
-        "select a, b || 'x', to_char(d, 'DD.MM.YYYY') from T t where t.a = 1 and b like 'a%' order by a desc",
+        "select a, b || 'x', to_char(d, 'DD.MM.YYYY') from T t where t.a = 1 and b like 'a%' order "
+        "by a desc",
         "insert into T (A, B, D) values (2, nvl(null, 'b'), to_date('01.01.2024','DD.MM.YYYY'))",
         "update T set B = substr(B, 1, 2) where A in (select A from T where A > 0)",
         "begin :x := zamo.getSequence('T'); end;",
@@ -560,9 +633,15 @@ TEST_F(Dialect, MangledStatementsRaiseErrorsNeverCrash) {
         for (int e = 0; e < edits && !parts.isEmpty(); ++e) {
             const int i = static_cast<int>(rng.bounded(static_cast<quint32>(parts.size())));
             switch (rng.bounded(3)) {
-                case 0: parts.removeAt(i); break;
-                case 1: parts.insert(i, parts[i]); break;
-                default: parts.swapItemsAt(i, static_cast<int>(rng.bounded(static_cast<quint32>(parts.size()))));
+                case 0:
+                    parts.removeAt(i);
+                    break;
+                case 1:
+                    parts.insert(i, parts[i]);
+                    break;
+                default:
+                    parts.swapItemsAt(
+                        i, static_cast<int>(rng.bounded(static_cast<quint32>(parts.size()))));
             }
         }
         const QString sql = parts.join(' ');

@@ -1,13 +1,14 @@
 // The fault-injecting driver fails exactly the call it is told to, with the error it is
 // given, and leaves the database as a real failure at that point would.
 #include "db/fault_driver.h"
+
 #include "db_fixture.h"
 
 namespace zep::test {
 namespace {
 
 class FaultDriver : public DbTest {
-protected:
+  protected:
     void SetUp() override {
         DbTest::SetUp();
         exec("create table T (A NUMBER primary key)");
@@ -45,8 +46,11 @@ TEST_F(FaultDriver, EveryExecuteCanFailAndOnlyThatRowIsLost) {
         exec("delete from T");
         session->Commit();
         faults->resetCounts();
-        faults->failAt(zep::FaultInjectingDriver::Call::Execute, n, 1653, "unable to extend table ZAMO.T");
-        EXPECT_EQ(insertRows(4), QStringList{QStringLiteral("%1:ORA-01653: unable to extend table ZAMO.T").arg(n)});
+        faults->failAt(zep::FaultInjectingDriver::Call::Execute, n, 1653,
+                       "unable to extend table ZAMO.T");
+        EXPECT_EQ(
+            insertRows(4),
+            QStringList{QStringLiteral("%1:ORA-01653: unable to extend table ZAMO.T").arg(n)});
         QStringList expected;
         for (int i = 1; i <= 4; ++i)
             if (i != n) expected << QString::number(i);
@@ -56,19 +60,23 @@ TEST_F(FaultDriver, EveryExecuteCanFailAndOnlyThatRowIsLost) {
 }
 
 TEST_F(FaultDriver, FailedCommitLosesOnlyItsTransaction) {
-    faults->failAt(zep::FaultInjectingDriver::Call::Commit, 2, 3113, "end-of-file on communication channel");
+    faults->failAt(zep::FaultInjectingDriver::Call::Commit, 2, 3113,
+                   "end-of-file on communication channel");
     EXPECT_EQ(insertRows(3), QStringList{"2:ORA-03113: end-of-file on communication channel"});
     EXPECT_EQ(rows("select A from T order by A"), (QStringList{"1", "3"}));
     EXPECT_EQ(faults->count(zep::FaultInjectingDriver::Call::Commit), 3);
 }
 
 TEST_F(FaultDriver, FaultsFireOnceAndCanBeCleared) {
-    faults->failAt(zep::FaultInjectingDriver::Call::Execute, 1, 1, "unique constraint (ZAMO.X) violated");
-    faults->failAt(zep::FaultInjectingDriver::Call::Execute, 3, 1, "unique constraint (ZAMO.X) violated");
+    faults->failAt(zep::FaultInjectingDriver::Call::Execute, 1, 1,
+                   "unique constraint (ZAMO.X) violated");
+    faults->failAt(zep::FaultInjectingDriver::Call::Execute, 3, 1,
+                   "unique constraint (ZAMO.X) violated");
     faults->clearFaults();
     EXPECT_TRUE(insertRows(3).isEmpty());
     faults->resetCounts();
-    faults->failAt(zep::FaultInjectingDriver::Call::Connect, 1, 1017, "invalid username/password; logon denied");
+    faults->failAt(zep::FaultInjectingDriver::Call::Connect, 1, 1017,
+                   "invalid username/password; logon denied");
     faulty->setConnected(false);
     EXPECT_THROW(faulty->setConnected(true), EOracleError);
     EXPECT_FALSE(faulty->connected());

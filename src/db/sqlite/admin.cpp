@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 #include "db/oracle.h"
@@ -70,12 +69,18 @@ insert into OLVA_LARGERB (SEGMENT_NAME, STATUS) values ('LARGERB', 'OFFLINE');
 
 }  // namespace
 
-void createUser(const QString& root, const QString& alias, const QString& userIn, const QString& password) {
+void createUser(const QString& root, const QString& alias, const QString& userIn,
+                const QString& password) {
     const QString aliasDir = findAliasDir(root, alias);
-    if (aliasDir.isEmpty()) throw EOracleError(12154, QStringLiteral("TNS:could not resolve the connect identifier specified"));
+    if (aliasDir.isEmpty())
+        throw EOracleError(
+            12154, QStringLiteral("TNS:could not resolve the connect identifier specified"));
     const QString user = userIn.trimmed().toUpper();
-    if (!validName(user)) throw EOracleError(922, QStringLiteral("missing or invalid option: user name \"%1\"").arg(userIn));
-    if (password.isEmpty()) throw EOracleError(988, QStringLiteral("missing or invalid password(s)"));
+    if (!validName(user))
+        throw EOracleError(
+            922, QStringLiteral("missing or invalid option: user name \"%1\"").arg(userIn));
+    if (password.isEmpty())
+        throw EOracleError(988, QStringLiteral("missing or invalid password(s)"));
     // The schema file first: a user in the catalogue always has one.
     sqlite3* schema = openDatabase(schemaPath(aliasDir, user), true);
     try {
@@ -88,18 +93,23 @@ void createUser(const QString& root, const QString& alias, const QString& userIn
 
     sqlite3* cat = openDatabase(cataloguePath(aliasDir), true);
     try {
-        execSql(cat, QStringLiteral("CREATE TABLE IF NOT EXISTS USERS (USERNAME TEXT PRIMARY KEY, SALT TEXT NOT NULL,"
-                                    " PASSWORD_HASH TEXT NOT NULL, USER_ID INTEGER NOT NULL, CREATED TEXT NOT NULL)"));
+        execSql(
+            cat,
+            QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS USERS (USERNAME TEXT PRIMARY KEY, SALT TEXT NOT NULL,"
+                " PASSWORD_HASH TEXT NOT NULL, USER_ID INTEGER NOT NULL, CREATED TEXT NOT NULL)"));
         const QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
         sqlite3_stmt* st = nullptr;
         const char* sql =
             "INSERT INTO USERS (USERNAME, SALT, PASSWORD_HASH, USER_ID, CREATED)"
             " VALUES (?1, ?2, ?3, (SELECT coalesce(max(USER_ID), 0) + 1 FROM USERS), ?4)"
-            " ON CONFLICT (USERNAME) DO UPDATE SET SALT = excluded.SALT, PASSWORD_HASH = excluded.PASSWORD_HASH";
+            " ON CONFLICT (USERNAME) DO UPDATE SET SALT = excluded.SALT, PASSWORD_HASH = "
+            "excluded.PASSWORD_HASH";
         if (sqlite3_prepare_v2(cat, sql, -1, &st, nullptr) != SQLITE_OK)
             throw EOracleError(604, QStringLiteral("error occurred at recursive SQL level 1: %1")
                                         .arg(QString::fromUtf8(sqlite3_errmsg(cat))));
-        const QByteArray u = user.toUtf8(), s = salt.toUtf8(), h = passwordHash(salt, password).toUtf8(),
+        const QByteArray u = user.toUtf8(), s = salt.toUtf8(),
+                         h = passwordHash(salt, password).toUtf8(),
                          c = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
         sqlite3_bind_text(st, 1, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, s.constData(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -119,33 +129,45 @@ void createUser(const QString& root, const QString& alias, const QString& userIn
 
 QStringList listUsers(const QString& root, const QString& alias) {
     const QString aliasDir = findAliasDir(root, alias);
-    if (aliasDir.isEmpty()) throw EOracleError(12154, QStringLiteral("TNS:could not resolve the connect identifier specified"));
+    if (aliasDir.isEmpty())
+        throw EOracleError(
+            12154, QStringLiteral("TNS:could not resolve the connect identifier specified"));
     QStringList out;
     for (const CatalogueUser& u : catalogueUsers(aliasDir)) out << u.name;
     return out;
 }
 
 void createAlias(const QString& root, const QString& alias) {
-    if (!validName(alias)) throw EOracleError(12154, QStringLiteral("TNS:could not resolve the connect identifier specified: invalid alias \"%1\"").arg(alias));
+    if (!validName(alias))
+        throw EOracleError(
+            12154,
+            QStringLiteral(
+                "TNS:could not resolve the connect identifier specified: invalid alias \"%1\"")
+                .arg(alias));
     QString aliasDir = findAliasDir(root, alias);
     if (aliasDir.isEmpty()) {
         aliasDir = QDir(root).filePath(alias);
         if (!QDir().mkpath(aliasDir))
-            throw EOracleError(1119, QStringLiteral("error in creating database file '%1'").arg(aliasDir));
+            throw EOracleError(
+                1119, QStringLiteral("error in creating database file '%1'").arg(aliasDir));
     }
     const bool hasUtility = listUsers(root, alias).contains(QStringLiteral("OLVA_UTIL"));
-    if (!hasUtility) createUser(root, alias, QStringLiteral("OLVA_UTIL"), QStringLiteral("OLVA_UTIL"));
+    if (!hasUtility)
+        createUser(root, alias, QStringLiteral("OLVA_UTIL"), QStringLiteral("OLVA_UTIL"));
     // Create the utility objects that are missing (an existing alias is completed).
     sqlite3* util = openDatabase(schemaPath(aliasDir, QStringLiteral("OLVA_UTIL")), false);
     QStringList existing;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(util, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) existing << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_prepare_v2(util, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        existing << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close_v2(util);
     QString script;
     for (const ScriptItem& item : splitScript(QString::fromUtf8(kUtilityScript))) {
-        static const QRegularExpression tableName(QStringLiteral("^(?:create table|insert into) (\\w+)"));
+        static const QRegularExpression tableName(
+            QStringLiteral("^(?:create table|insert into) (\\w+)"));
         const QString name = tableName.match(item.text).captured(1);
         if (!name.isEmpty() && existing.contains(name)) continue;
         script += item.text + QStringLiteral(";\n");
@@ -170,7 +192,8 @@ std::vector<ScriptItem> splitScript(const QString& text) {
     int startLine = 0;
     bool slashTerminated = false;
     static const QRegularExpression blockStart(
-        QStringLiteral("^\\s*(begin|declare|create\\s+(or\\s+replace\\s+)?(trigger|procedure|function|package))\\b"),
+        QStringLiteral("^\\s*(begin|declare|create\\s+(or\\s+replace\\s+)?(trigger|procedure|"
+                       "function|package))\\b"),
         QRegularExpression::CaseInsensitiveOption);
     auto flush = [&](bool dropSemicolon) {
         QString t = current.join(u'\n');
@@ -219,7 +242,10 @@ void runScript(TOracleSession& session, const QString& text, const QString& orig
     TOracleQuery q(&session);
     for (const ScriptItem& item : splitScript(text)) {
         if (item.kind == ScriptItem::Directive)
-            throw EOracleError(QStringLiteral("%1, line %2: bind lines are not allowed here: %3").arg(origin).arg(item.line).arg(item.text));
+            throw EOracleError(QStringLiteral("%1, line %2: bind lines are not allowed here: %3")
+                                   .arg(origin)
+                                   .arg(item.line)
+                                   .arg(item.text));
         q.sql().clear();
         q.DeleteVariables();
         q.sql() << item.text;
@@ -236,7 +262,8 @@ void runScript(TOracleSession& session, const QString& text, const QString& orig
 void runScriptFile(TOracleSession& session, const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw EOracleError(QStringLiteral("%1: cannot open the script file (%2)").arg(path, f.errorString()));
+        throw EOracleError(
+            QStringLiteral("%1: cannot open the script file (%2)").arg(path, f.errorString()));
     runScript(session, QString::fromUtf8(f.readAll()), path);
 }
 

@@ -9,7 +9,6 @@
 // getSequence and pckLogParam exist in every schema. Errors raise EOracleError.
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 class TOracleSession;

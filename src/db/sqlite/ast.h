@@ -3,7 +3,6 @@
 // DML, the DDL an installation uses, and PL/SQL blocks of simple statements.
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -167,9 +166,9 @@ struct CreateIndex {
 struct TriggerAction {
     enum Kind { Assign, If, Nothing };
     Kind kind = Nothing;
-    QString column;                            // Assign: the :new column
-    ExprP value;                               // Assign
-    std::vector<ExprP> conditions;             // If: if/elsif conditions
+    QString column;                                    // Assign: the :new column
+    ExprP value;                                       // Assign
+    std::vector<ExprP> conditions;                     // If: if/elsif conditions
     std::vector<std::vector<TriggerAction>> branches;  // If: one per condition, then else
 };
 
@@ -192,13 +191,13 @@ using StatementP = std::shared_ptr<Statement>;
 struct BlockStep {
     enum Kind { Assign, Call, Sql, SelectInto, Null, Commit, Rollback };
     Kind kind = Null;
-    QString target;      // Assign: the bind variable
-    ExprP value;         // Assign
-    QStringList name;    // Call: [schema,] [package,] procedure
+    QString target;    // Assign: the bind variable
+    ExprP value;       // Assign
+    QStringList name;  // Call: [schema,] [package,] procedure
     std::vector<ExprP> args;
-    StatementP sql;      // Sql
-    QueryP query;        // SelectInto
-    QStringList into;    // SelectInto: bind names
+    StatementP sql;    // Sql
+    QueryP query;      // SelectInto
+    QStringList into;  // SelectInto: bind names
 };
 
 struct Statement {
@@ -215,10 +214,10 @@ struct Statement {
         AlterTrigger,   // name, flag (enable)
         AlterTableAdd,  // createTable holds the table and the new columns/constraints
         AlterTableDropColumn,
-        Drop,           // objectType, name
+        Drop,  // objectType, name
         Truncate,
-        Grant,          // accepted, changes nothing
-        Comment,        // accepted, changes nothing
+        Grant,    // accepted, changes nothing
+        Comment,  // accepted, changes nothing
         Commit,
         Rollback,
     };
@@ -233,8 +232,8 @@ struct Statement {
     std::shared_ptr<sql::CreateTrigger> createTrigger;
     std::vector<BlockStep> block;
     TableName name;
-    QString objectType;  // Drop: TABLE, SEQUENCE, INDEX, TRIGGER
-    QStringList columns; // AlterTableDropColumn
+    QString objectType;   // Drop: TABLE, SEQUENCE, INDEX, TRIGGER
+    QStringList columns;  // AlterTableDropColumn
     bool flag = false;
 };
 

@@ -1,7 +1,6 @@
 #include "db/sqlite/codegen.h"
 
 #include <QSet>
-
 #include <map>
 
 #include "db/oracle_error.h"
@@ -31,22 +30,36 @@ QString quoteString(const QString& text) {
 
 bool isDictionaryView(const QString& name) {
     static const QSet<QString> views = {
-        QStringLiteral("DUAL"),           QStringLiteral("ALL_TAB_COLUMNS"), QStringLiteral("DBA_TAB_COLUMNS"),
-        QStringLiteral("USER_TAB_COLUMNS"), QStringLiteral("ALL_USERS"),     QStringLiteral("DBA_USERS"),
-        QStringLiteral("ALL_TABLES"),     QStringLiteral("DBA_TABLES"),      QStringLiteral("USER_TABLES"),
-        QStringLiteral("ALL_TRIGGERS"),   QStringLiteral("DBA_TRIGGERS"),    QStringLiteral("USER_TRIGGERS"),
-        QStringLiteral("ALL_SEQUENCES"),  QStringLiteral("DBA_SEQUENCES"),   QStringLiteral("USER_SEQUENCES"),
-        QStringLiteral("ALL_OBJECTS"),    QStringLiteral("DBA_OBJECTS"),     QStringLiteral("USER_OBJECTS"),
+        QStringLiteral("DUAL"),
+        QStringLiteral("ALL_TAB_COLUMNS"),
+        QStringLiteral("DBA_TAB_COLUMNS"),
+        QStringLiteral("USER_TAB_COLUMNS"),
+        QStringLiteral("ALL_USERS"),
+        QStringLiteral("DBA_USERS"),
+        QStringLiteral("ALL_TABLES"),
+        QStringLiteral("DBA_TABLES"),
+        QStringLiteral("USER_TABLES"),
+        QStringLiteral("ALL_TRIGGERS"),
+        QStringLiteral("DBA_TRIGGERS"),
+        QStringLiteral("USER_TRIGGERS"),
+        QStringLiteral("ALL_SEQUENCES"),
+        QStringLiteral("DBA_SEQUENCES"),
+        QStringLiteral("USER_SEQUENCES"),
+        QStringLiteral("ALL_OBJECTS"),
+        QStringLiteral("DBA_OBJECTS"),
+        QStringLiteral("USER_OBJECTS"),
     };
     return views.contains(name);
 }
 
 QString declaredType(const ColumnDef& c) {
-    if (c.type == QLatin1String("VARCHAR2") || c.type == QLatin1String("CHAR") || c.type == QLatin1String("RAW"))
+    if (c.type == QLatin1String("VARCHAR2") || c.type == QLatin1String("CHAR") ||
+        c.type == QLatin1String("RAW"))
         return QStringLiteral("%1(%2)").arg(c.type).arg(c.length);
     if (c.type == QLatin1String("NUMBER")) {
         if (c.precision < 0 && c.scale < 0) return QStringLiteral("NUMBER");
-        // "NUMBER(-1,0)" stands for Oracle's NUMBER(*,0) (INTEGER): SQLite's type names take numbers only.
+        // "NUMBER(-1,0)" stands for Oracle's NUMBER(*,0) (INTEGER): SQLite's type names take
+        // numbers only.
         const QString p = QString::number(c.precision < 0 ? -1 : c.precision);
         if (c.scale == 0 && c.precision >= 0) return QStringLiteral("NUMBER(%1)").arg(p);
         return QStringLiteral("NUMBER(%1,%2)").arg(p).arg(c.scale);
@@ -64,7 +77,8 @@ ColumnInfo columnFromDeclared(const QString& name, const QString& declared, bool
     c.type = open < 0 ? d : d.left(open);
     QStringList args;
     if (open >= 0) args = d.mid(open + 1, d.indexOf(u')') - open - 1).split(u',');
-    if (c.type == QLatin1String("VARCHAR2") || c.type == QLatin1String("CHAR") || c.type == QLatin1String("RAW")) {
+    if (c.type == QLatin1String("VARCHAR2") || c.type == QLatin1String("CHAR") ||
+        c.type == QLatin1String("RAW")) {
         c.length = args.value(0).toInt();
     } else if (c.type == QLatin1String("NUMBER")) {
         c.length = 22;
@@ -88,7 +102,9 @@ ColumnInfo columnFromDeclared(const QString& name, const QString& declared, bool
 
 namespace {
 
-[[noreturn]] void fail(int code, const QString& text) { throw EOracleError(code, text); }
+[[noreturn]] void fail(int code, const QString& text) {
+    throw EOracleError(code, text);
+}
 
 QString invalidIdentifier(const QString& name) {
     return QStringLiteral("\"%1\": invalid identifier").arg(name);
@@ -121,7 +137,7 @@ bool containsOuterUnderOr(const ExprP& e, bool underOr) {
 }
 
 class Gen {
-public:
+  public:
     explicit Gen(Catalog& c) : cat_(c) {}
 
     QStringList params;
@@ -155,7 +171,8 @@ public:
     }
 
     QString tableRef(const QString& schema, const QString& table) {
-        if ((schema.isEmpty() || schema == QLatin1String("SYS") || schema == QLatin1String("PUBLIC")) &&
+        if ((schema.isEmpty() || schema == QLatin1String("SYS") ||
+             schema == QLatin1String("PUBLIC")) &&
             isDictionaryView(table))
             return QStringLiteral("temp.") + quoteIdent(table);
         return quoteIdent(db(schema)) + u'.' + quoteIdent(table);
@@ -196,15 +213,20 @@ public:
         const ExprP* col = &a;
         const ExprP* num = &b;
         auto isRownum = [](const ExprP& e) {
-            return e->kind == Expr::Column && e->parts.size() == 1 && e->parts[0] == QLatin1String("ROWNUM");
+            return e->kind == Expr::Column && e->parts.size() == 1 &&
+                   e->parts[0] == QLatin1String("ROWNUM");
         };
         if (!isRownum(a)) {
             if (!isRownum(b)) return -1;
             std::swap(col, num);
-            if (op == QLatin1String("<")) op = QStringLiteral(">");
-            else if (op == QLatin1String(">")) op = QStringLiteral("<");
-            else if (op == QLatin1String("<=")) op = QStringLiteral(">=");
-            else if (op == QLatin1String(">=")) op = QStringLiteral("<=");
+            if (op == QLatin1String("<"))
+                op = QStringLiteral(">");
+            else if (op == QLatin1String(">"))
+                op = QStringLiteral("<");
+            else if (op == QLatin1String("<="))
+                op = QStringLiteral(">=");
+            else if (op == QLatin1String(">="))
+                op = QStringLiteral("<=");
         }
         if ((*num)->kind != Expr::Number) return -1;
         bool ok = false;
@@ -237,17 +259,20 @@ public:
             outerColumns(c, marked);
             if (marked.empty()) {
                 if (containsOuterUnderOr(c, false))
-                    fail(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+                    fail(1719, QStringLiteral(
+                                   "outer join operator (+) not allowed in operand of OR or IN"));
                 where.push_back(c);
                 continue;
             }
             if (containsOuterUnderOr(c, false))
-                fail(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+                fail(1719,
+                     QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
             int target = -1;
             for (const ExprP& m : marked) {
                 const int t = fromIndexOf(b, m);
                 if (target >= 0 && t != target)
-                    fail(1468, QStringLiteral("a predicate may reference only one outer-joined table"));
+                    fail(1468,
+                         QStringLiteral("a predicate may reference only one outer-joined table"));
                 target = t;
             }
             joinConds[static_cast<size_t>(target)].push_back(c);
@@ -263,7 +288,8 @@ public:
             }
             for (const FromItem& f : b.from)
                 if (f.join != FromItem::Comma)
-                    fail(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
+                    fail(25156,
+                         QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
         }
 
         QString out = QStringLiteral("SELECT ");
@@ -279,14 +305,24 @@ public:
             const FromItem& f = b.from[i];
             if (!first) {
                 switch (f.join) {
-                    case FromItem::Comma: out += QStringLiteral(", "); break;
-                    case FromItem::Inner: out += QStringLiteral(" JOIN "); break;
-                    case FromItem::Left: out += QStringLiteral(" LEFT JOIN "); break;
-                    case FromItem::Cross: out += QStringLiteral(" CROSS JOIN "); break;
+                    case FromItem::Comma:
+                        out += QStringLiteral(", ");
+                        break;
+                    case FromItem::Inner:
+                        out += QStringLiteral(" JOIN ");
+                        break;
+                    case FromItem::Left:
+                        out += QStringLiteral(" LEFT JOIN ");
+                        break;
+                    case FromItem::Cross:
+                        out += QStringLiteral(" CROSS JOIN ");
+                        break;
                     case FromItem::Right:
                     case FromItem::Full:
-                        fail(900, QStringLiteral("invalid SQL statement: RIGHT and FULL joins are not supported by "
-                                                 "the embedded database"));
+                        fail(900,
+                             QStringLiteral(
+                                 "invalid SQL statement: RIGHT and FULL joins are not supported by "
+                                 "the embedded database"));
                 }
             }
             out += fromItem(f);
@@ -369,30 +405,41 @@ public:
 
     QString expr(const ExprP& e) {
         switch (e->kind) {
-            case Expr::Null: return QStringLiteral("NULL");
-            case Expr::Number: return e->text;
-            case Expr::String: return quoteString(e->text);
-            case Expr::Bind: return param(e->text);
-            case Expr::Column: return column(e);
-            case Expr::Star: fail(936, QStringLiteral("missing expression"));
+            case Expr::Null:
+                return QStringLiteral("NULL");
+            case Expr::Number:
+                return e->text;
+            case Expr::String:
+                return quoteString(e->text);
+            case Expr::Bind:
+                return param(e->text);
+            case Expr::Column:
+                return column(e);
+            case Expr::Star:
+                fail(936, QStringLiteral("missing expression"));
             case Expr::Rowid:
                 if (e->parts.isEmpty()) return QStringLiteral("rowid");
                 return quoteIdent(e->parts.last()) + QStringLiteral(".rowid");
-            case Expr::Func: return function(e);
+            case Expr::Func:
+                return function(e);
             case Expr::SeqValue: {
                 const QString seq = e->parts.last();
                 const QString schema = e->parts.size() > 1 ? e->parts[0] : QString();
                 const QString d = cat_.dbFor(schema);
                 if (d.isEmpty()) fail(2289, QStringLiteral("sequence does not exist"));
                 return QStringLiteral("zep_%1(%2, %3)")
-                    .arg(e->text == QLatin1String("NEXTVAL") ? QStringLiteral("nextval") : QStringLiteral("currval"),
+                    .arg(e->text == QLatin1String("NEXTVAL") ? QStringLiteral("nextval")
+                                                             : QStringLiteral("currval"),
                          quoteString(d), quoteString(seq));
             }
-            case Expr::NewOld: return rowValue(e);
+            case Expr::NewOld:
+                return rowValue(e);
             case Expr::Unary:
-                if (e->text == QLatin1String("NOT")) return QStringLiteral("(NOT ") + expr(e->args[0]) + u')';
+                if (e->text == QLatin1String("NOT"))
+                    return QStringLiteral("(NOT ") + expr(e->args[0]) + u')';
                 return QStringLiteral("zep_neg(") + expr(e->args[0]) + u')';
-            case Expr::Binary: return binary(e);
+            case Expr::Binary:
+                return binary(e);
             case Expr::Case: {
                 QString out = QStringLiteral("CASE");
                 size_t i = 0;
@@ -404,30 +451,41 @@ public:
                 if (e->hasElse) out += QStringLiteral(" ELSE ") + expr(e->args.back());
                 return out + QStringLiteral(" END");
             }
-            case Expr::Subquery: return u'(' + query(*e->query) + u')';
-            case Expr::Exists: return QStringLiteral("EXISTS (") + query(*e->query) + u')';
+            case Expr::Subquery:
+                return u'(' + query(*e->query) + u')';
+            case Expr::Exists:
+                return QStringLiteral("EXISTS (") + query(*e->query) + u')';
             case Expr::InList: {
                 QStringList items;
                 for (size_t i = 1; i < e->args.size(); ++i) items << expr(e->args[i]);
-                return u'(' + expr(e->args[0]) + (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+                return u'(' + expr(e->args[0]) +
+                       (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
                        items.join(QStringLiteral(", ")) + QStringLiteral("))");
             }
             case Expr::InQuery:
-                return u'(' + expr(e->args[0]) + (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+                return u'(' + expr(e->args[0]) +
+                       (e->negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
                        query(*e->query) + QStringLiteral("))");
             case Expr::Between:
-                return u'(' + expr(e->args[0]) + (e->negated ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) +
+                return u'(' + expr(e->args[0]) +
+                       (e->negated ? QStringLiteral(" NOT BETWEEN ")
+                                   : QStringLiteral(" BETWEEN ")) +
                        expr(e->args[1]) + QStringLiteral(" AND ") + expr(e->args[2]) + u')';
             case Expr::Like: {
-                QString out = u'(' + expr(e->args[0]) + (e->negated ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE ")) +
-                              expr(e->args[1]);
+                QString out =
+                    u'(' + expr(e->args[0]) +
+                    (e->negated ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE ")) +
+                    expr(e->args[1]);
                 if (e->args.size() > 2) out += QStringLiteral(" ESCAPE ") + expr(e->args[2]);
                 return out + u')';
             }
             case Expr::IsNull:
-                return u'(' + expr(e->args[0]) + (e->negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
-            case Expr::Sysdate: return QStringLiteral("zep_sysdate()");
-            case Expr::User: return quoteString(cat_.user());
+                return u'(' + expr(e->args[0]) +
+                       (e->negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
+            case Expr::Sysdate:
+                return QStringLiteral("zep_sysdate()");
+            case Expr::User:
+                return quoteString(cat_.user());
         }
         fail(936, QStringLiteral("missing expression"));
     }
@@ -435,23 +493,30 @@ public:
     QString column(const ExprP& e) {
         const QStringList& p = e->parts;
         if (row && p.size() == 1) {
-            if (p[0] == QLatin1String("INSERTING")) return row->inserting ? QStringLiteral("1") : QStringLiteral("0");
-            if (p[0] == QLatin1String("UPDATING")) return row->inserting ? QStringLiteral("0") : QStringLiteral("1");
+            if (p[0] == QLatin1String("INSERTING"))
+                return row->inserting ? QStringLiteral("1") : QStringLiteral("0");
+            if (p[0] == QLatin1String("UPDATING"))
+                return row->inserting ? QStringLiteral("0") : QStringLiteral("1");
             if (p[0] == QLatin1String("DELETING")) return QStringLiteral("0");
         }
         if (p.size() == 1 && p[0] == QLatin1String("ROWNUM"))
-            fail(904, QStringLiteral("\"ROWNUM\": invalid identifier (the embedded database knows ROWNUM only as"
-                                     " \"rownum <= n\" in a query without ORDER BY)"));
-        if (p.size() == 3) return quoteIdent(db(p[0], 904)) + u'.' + quoteIdent(p[1]) + u'.' + quoteIdent(p[2]);
+            fail(904,
+                 QStringLiteral(
+                     "\"ROWNUM\": invalid identifier (the embedded database knows ROWNUM only as"
+                     " \"rownum <= n\" in a query without ORDER BY)"));
+        if (p.size() == 3)
+            return quoteIdent(db(p[0], 904)) + u'.' + quoteIdent(p[1]) + u'.' + quoteIdent(p[2]);
         if (p.size() == 2) return quoteIdent(p[0]) + u'.' + quoteIdent(p[1]);
         return quoteIdent(p[0]);
     }
 
     QString rowValue(const ExprP& e) {
-        if (!row) fail(4082, QStringLiteral("NEW or OLD references not allowed in table level triggers"));
+        if (!row)
+            fail(4082, QStringLiteral("NEW or OLD references not allowed in table level triggers"));
         const QString col = e->parts[0];
         if (row->table->indexOf(col) < 0) fail(904, invalidIdentifier(e->text + u'.' + col));
-        if (e->text == QLatin1String("OLD")) return row->inserting ? QStringLiteral("NULL") : quoteIdent(col);
+        if (e->text == QLatin1String("OLD"))
+            return row->inserting ? QStringLiteral("NULL") : quoteIdent(col);
         auto it = row->values->find(col);
         if (it != row->values->end()) return u'(' + it->second + u')';
         return row->inserting ? QStringLiteral("NULL") : quoteIdent(col);
@@ -479,15 +544,20 @@ public:
         const QStringList& p = e->parts;
         const QString fn = p.last();
         // Installation routines: [schema.]getSequence(t), [schema.]pckLogParam.getUser.
-        if (fn == QLatin1String("GETUSER") && p.size() >= 2 && p[p.size() - 2] == QLatin1String("PCKLOGPARAM")) {
-            if (!e->args.empty()) fail(6553, QStringLiteral("PLS-306: wrong number or types of arguments in call to 'GETUSER'"));
+        if (fn == QLatin1String("GETUSER") && p.size() >= 2 &&
+            p[p.size() - 2] == QLatin1String("PCKLOGPARAM")) {
+            if (!e->args.empty())
+                fail(6553, QStringLiteral(
+                               "PLS-306: wrong number or types of arguments in call to 'GETUSER'"));
             return QStringLiteral("zep_getuser()");
         }
         if (fn == QLatin1String("GETSEQUENCE") && p.size() <= 2) {
             const QString d = cat_.dbFor(p.size() == 2 ? p[0] : QString());
             if (d.isEmpty()) fail(904, invalidIdentifier(p.join(u'.')));
             if (e->args.size() != 1)
-                fail(6553, QStringLiteral("PLS-306: wrong number or types of arguments in call to 'GETSEQUENCE'"));
+                fail(6553,
+                     QStringLiteral(
+                         "PLS-306: wrong number or types of arguments in call to 'GETSEQUENCE'"));
             return QStringLiteral("zep_getsequence(%1, %2)").arg(quoteString(d), expr(e->args[0]));
         }
         if (p.size() > 1) fail(904, invalidIdentifier(p.join(u'.')));
@@ -496,16 +566,20 @@ public:
         auto need = [&](int lo, int hi) {
             if (n < lo || n > hi) fail(909, QStringLiteral("invalid number of arguments"));
         };
-        auto call = [&](const char* name) { return QString::fromLatin1(name) + u'(' + a.join(QStringLiteral(", ")) + u')'; };
+        auto call = [&](const char* name) {
+            return QString::fromLatin1(name) + u'(' + a.join(QStringLiteral(", ")) + u')';
+        };
 
-        if (fn == QLatin1String("COUNT") || fn == QLatin1String("SUM") || fn == QLatin1String("AVG") ||
+        if (fn == QLatin1String("COUNT") || fn == QLatin1String("SUM") ||
+            fn == QLatin1String("AVG") ||
             ((fn == QLatin1String("MIN") || fn == QLatin1String("MAX")) && n <= 1)) {
             if (e->starArg) {
                 if (fn != QLatin1String("COUNT")) fail(936, QStringLiteral("missing expression"));
                 return QStringLiteral("count(*)");
             }
             need(1, 1);
-            return fn.toLower() + u'(' + (e->distinct ? QStringLiteral("DISTINCT ") : QString()) + a[0] + u')';
+            return fn.toLower() + u'(' + (e->distinct ? QStringLiteral("DISTINCT ") : QString()) +
+                   a[0] + u')';
         }
         if (e->starArg) fail(936, QStringLiteral("missing expression"));
         if (fn == QLatin1String("NVL")) {
@@ -518,7 +592,8 @@ public:
         }
         if (fn == QLatin1String("NVL2")) {
             need(3, 3);
-            return QStringLiteral("CASE WHEN %1 IS NOT NULL THEN %2 ELSE %3 END").arg(a[0], a[1], a[2]);
+            return QStringLiteral("CASE WHEN %1 IS NOT NULL THEN %2 ELSE %3 END")
+                .arg(a[0], a[1], a[2]);
         }
         if (fn == QLatin1String("NULLIF")) {
             need(2, 2);
@@ -528,7 +603,8 @@ public:
             need(3, 255);
             QString out = QStringLiteral("CASE");
             int i = 1;
-            for (; i + 1 < n; i += 2) out += QStringLiteral(" WHEN %1 IS %2 THEN %3").arg(a[0], a[i], a[i + 1]);
+            for (; i + 1 < n; i += 2)
+                out += QStringLiteral(" WHEN %1 IS %2 THEN %3").arg(a[0], a[i], a[i + 1]);
             if (i < n) out += QStringLiteral(" ELSE ") + a[i];
             return out + QStringLiteral(" END");
         }
@@ -538,26 +614,45 @@ public:
             int lo, hi;
         };
         static const Simple simple[] = {
-            {"SUBSTR", "zep_substr", 2, 3},       {"SUBSTRB", "zep_substr", 2, 3},
-            {"INSTR", "zep_instr", 2, 4},         {"INSTRB", "zep_instr", 2, 4},
-            {"LENGTH", "zep_length", 1, 1},       {"LENGTHB", "zep_length", 1, 1},
-            {"UPPER", "zep_upper", 1, 1},         {"LOWER", "zep_lower", 1, 1},
-            {"INITCAP", "zep_initcap", 1, 1},     {"TRIM", "zep_trim", 1, 2},
-            {"LTRIM", "zep_ltrim", 1, 2},         {"RTRIM", "zep_rtrim", 1, 2},
-            {"REPLACE", "zep_replace", 2, 3},     {"LPAD", "zep_lpad", 2, 3},
-            {"RPAD", "zep_rpad", 2, 3},           {"CONCAT", "zep_concat", 2, 2},
-            {"TO_CHAR", "zep_to_char", 1, 3},     {"TO_DATE", "zep_to_date", 1, 3},
-            {"TO_NUMBER", "zep_to_number", 1, 3}, {"TRUNC", "zep_trunc", 1, 2},
-            {"ROUND", "zep_round", 1, 2},         {"ABS", "zep_abs", 1, 1},
-            {"SIGN", "zep_sign", 1, 1},           {"MOD", "zep_mod", 2, 2},
-            {"FLOOR", "zep_floor", 1, 1},         {"CEIL", "zep_ceil", 1, 1},
-            {"POWER", "zep_power", 2, 2},         {"SQRT", "zep_sqrt", 1, 1},
-            {"GREATEST", "zep_greatest", 1, 100}, {"LEAST", "zep_least", 1, 100},
-            {"ADD_MONTHS", "zep_add_months", 2, 2}, {"LAST_DAY", "zep_last_day", 1, 1},
+            {"SUBSTR", "zep_substr", 2, 3},
+            {"SUBSTRB", "zep_substr", 2, 3},
+            {"INSTR", "zep_instr", 2, 4},
+            {"INSTRB", "zep_instr", 2, 4},
+            {"LENGTH", "zep_length", 1, 1},
+            {"LENGTHB", "zep_length", 1, 1},
+            {"UPPER", "zep_upper", 1, 1},
+            {"LOWER", "zep_lower", 1, 1},
+            {"INITCAP", "zep_initcap", 1, 1},
+            {"TRIM", "zep_trim", 1, 2},
+            {"LTRIM", "zep_ltrim", 1, 2},
+            {"RTRIM", "zep_rtrim", 1, 2},
+            {"REPLACE", "zep_replace", 2, 3},
+            {"LPAD", "zep_lpad", 2, 3},
+            {"RPAD", "zep_rpad", 2, 3},
+            {"CONCAT", "zep_concat", 2, 2},
+            {"TO_CHAR", "zep_to_char", 1, 3},
+            {"TO_DATE", "zep_to_date", 1, 3},
+            {"TO_NUMBER", "zep_to_number", 1, 3},
+            {"TRUNC", "zep_trunc", 1, 2},
+            {"ROUND", "zep_round", 1, 2},
+            {"ABS", "zep_abs", 1, 1},
+            {"SIGN", "zep_sign", 1, 1},
+            {"MOD", "zep_mod", 2, 2},
+            {"FLOOR", "zep_floor", 1, 1},
+            {"CEIL", "zep_ceil", 1, 1},
+            {"POWER", "zep_power", 2, 2},
+            {"SQRT", "zep_sqrt", 1, 1},
+            {"GREATEST", "zep_greatest", 1, 100},
+            {"LEAST", "zep_least", 1, 100},
+            {"ADD_MONTHS", "zep_add_months", 2, 2},
+            {"LAST_DAY", "zep_last_day", 1, 1},
             {"MONTHS_BETWEEN", "zep_months_between", 2, 2},
-            {"CHR", "zep_chr", 1, 1},             {"ASCII", "zep_ascii", 1, 1},
-            {"TO_CLOB", "zep_to_char", 1, 1},     {"TO_NCHAR", "zep_to_char", 1, 3},
-            {"MIN", "zep_least", 2, 100},         {"MAX", "zep_greatest", 2, 100},
+            {"CHR", "zep_chr", 1, 1},
+            {"ASCII", "zep_ascii", 1, 1},
+            {"TO_CLOB", "zep_to_char", 1, 1},
+            {"TO_NCHAR", "zep_to_char", 1, 3},
+            {"MIN", "zep_least", 2, 100},
+            {"MAX", "zep_greatest", 2, 100},
         };
         for (const Simple& s : simple) {
             if (fn == QLatin1String(s.oracle)) {
@@ -573,31 +668,40 @@ public:
         fail(904, invalidIdentifier(fn));
     }
 
-private:
+  private:
     Catalog& cat_;
 };
 
 QString coerce(const ColumnInfo& c, const TableInfo& t, const QString& value) {
     if (value == QLatin1String("NULL")) return value;
-    const QString where = quoteString(QStringLiteral("\"%1\".\"%2\".\"%3\"").arg(t.owner, t.name, c.name));
+    const QString where =
+        quoteString(QStringLiteral("\"%1\".\"%2\".\"%3\"").arg(t.owner, t.name, c.name));
     if (c.type == QLatin1String("VARCHAR2") || c.type == QLatin1String("CHAR"))
         return QStringLiteral("zep_text(%1, %2, %3, %4)")
             .arg(value)
             .arg(c.length)
             .arg(c.type == QLatin1String("CHAR") ? 1 : 0)
             .arg(where);
-    if (c.type == QLatin1String("CLOB")) return QStringLiteral("zep_text(%1, -1, 0, %2)").arg(value, where);
+    if (c.type == QLatin1String("CLOB"))
+        return QStringLiteral("zep_text(%1, -1, 0, %2)").arg(value, where);
     if (c.type == QLatin1String("NUMBER"))
-        return QStringLiteral("zep_number(%1, %2, %3, %4)").arg(value).arg(c.precision).arg(c.scale).arg(where);
-    if (c.type == QLatin1String("FLOAT")) return QStringLiteral("zep_number(%1, -1, -1, %2)").arg(value, where);
-    if (c.type == QLatin1String("DATE")) return QStringLiteral("zep_date(%1, %2)").arg(value, where);
+        return QStringLiteral("zep_number(%1, %2, %3, %4)")
+            .arg(value)
+            .arg(c.precision)
+            .arg(c.scale)
+            .arg(where);
+    if (c.type == QLatin1String("FLOAT"))
+        return QStringLiteral("zep_number(%1, -1, -1, %2)").arg(value, where);
+    if (c.type == QLatin1String("DATE"))
+        return QStringLiteral("zep_date(%1, %2)").arg(value, where);
     return value;
 }
 
 // Runs the enabled triggers' bodies on the row being written: each ":new.X := v" replaces
 // the SQL text that X will get, so the statement itself writes what the trigger made of
 // the row.
-void applyActions(Gen& g, const std::vector<TriggerAction>& actions, std::map<QString, QString>& values) {
+void applyActions(Gen& g, const std::vector<TriggerAction>& actions,
+                  std::map<QString, QString>& values) {
     for (const TriggerAction& a : actions) {
         if (a.kind == TriggerAction::Assign) {
             if (g.row->table->indexOf(a.column) < 0)
@@ -631,17 +735,18 @@ void applyActions(Gen& g, const std::vector<TriggerAction>& actions, std::map<QS
                 QString out = QStringLiteral("CASE");
                 for (size_t i = 0; i < conds.size(); ++i)
                     out += QStringLiteral(" WHEN %1 THEN %2").arg(conds[i], current(outcomes[i]));
-                out += QStringLiteral(" ELSE ") +
-                       (outcomes.size() > conds.size() ? current(outcomes.back()) : current(values)) +
-                       QStringLiteral(" END");
+                out +=
+                    QStringLiteral(" ELSE ") +
+                    (outcomes.size() > conds.size() ? current(outcomes.back()) : current(values)) +
+                    QStringLiteral(" END");
                 values[col] = out;
             }
         }
     }
 }
 
-void applyTriggers(Gen& g, Catalog& cat, const TableInfo& t, bool inserting, const QStringList& setColumns,
-                   std::map<QString, QString>& values) {
+void applyTriggers(Gen& g, Catalog& cat, const TableInfo& t, bool inserting,
+                   const QStringList& setColumns, std::map<QString, QString>& values) {
     for (const TriggerInfo& tr : cat.enabledTriggers(t.db, t.name)) {
         const CreateTrigger& def = *tr.def;
         if (!def.before) continue;
@@ -681,7 +786,8 @@ const TableInfo& targetTable(Catalog& cat, Gen& g, const TableName& n) {
     return *t;
 }
 
-void returning(Gen& g, const std::vector<ExprP>& exprs, const QStringList& into, Translated& out, QString& sql) {
+void returning(Gen& g, const std::vector<ExprP>& exprs, const QStringList& into, Translated& out,
+               QString& sql) {
     if (exprs.empty()) return;
     QStringList items{QStringLiteral("rowid")};
     for (const ExprP& e : exprs) {
@@ -721,12 +827,16 @@ Translated translateInsert(const Insert& ins, Catalog& cat) {
             cte << quoteIdent(name);
             values[cols[i]] = quoteIdent(QStringLiteral("ZEP$SRC")) + u'.' + quoteIdent(name);
         }
-        prefix = QStringLiteral("WITH \"ZEP$SRC\"(%1) AS (%2) ").arg(cte.join(QStringLiteral(", ")), g.query(*ins.query));
+        prefix = QStringLiteral("WITH \"ZEP$SRC\"(%1) AS (%2) ")
+                     .arg(cte.join(QStringLiteral(", ")), g.query(*ins.query));
         from = QStringLiteral(" FROM \"ZEP$SRC\"");
     } else {
-        if (ins.values.size() < static_cast<size_t>(cols.size())) fail(947, QStringLiteral("not enough values"));
-        if (ins.values.size() > static_cast<size_t>(cols.size())) fail(913, QStringLiteral("too many values"));
-        for (qsizetype i = 0; i < cols.size(); ++i) values[cols[i]] = g.expr(ins.values[static_cast<size_t>(i)]);
+        if (ins.values.size() < static_cast<size_t>(cols.size()))
+            fail(947, QStringLiteral("not enough values"));
+        if (ins.values.size() > static_cast<size_t>(cols.size()))
+            fail(913, QStringLiteral("too many values"));
+        for (qsizetype i = 0; i < cols.size(); ++i)
+            values[cols[i]] = g.expr(ins.values[static_cast<size_t>(i)]);
     }
     // Columns left out get their defaults (kept as the text written in CREATE TABLE).
     for (const ColumnInfo& c : t.columns) {
@@ -741,7 +851,8 @@ Translated translateInsert(const Insert& ins, Catalog& cat) {
         names << quoteIdent(c.name);
         exprs << coerce(c, t, it->second);
     }
-    QString sql = prefix + QStringLiteral("INSERT INTO ") + quoteIdent(t.db) + u'.' + quoteIdent(t.name);
+    QString sql =
+        prefix + QStringLiteral("INSERT INTO ") + quoteIdent(t.db) + u'.' + quoteIdent(t.name);
     if (names.isEmpty()) {
         sql += QStringLiteral(" DEFAULT VALUES");
     } else {
@@ -772,7 +883,9 @@ Translated translateUpdate(const Update& up, Catalog& cat) {
     QStringList setCols;
     for (const auto& [col, e] : up.sets) {
         if (t.indexOf(col) < 0) fail(904, invalidIdentifier(col));
-        if (setCols.contains(col)) fail(1747, QStringLiteral("invalid user.table.column, table.column, or column specification"));
+        if (setCols.contains(col))
+            fail(1747, QStringLiteral(
+                           "invalid user.table.column, table.column, or column specification"));
         setCols << col;
         values[col] = g.expr(e);
     }
@@ -824,8 +937,10 @@ Translated translate(const Statement& st, Catalog& cat) {
             }
             return out;
         }
-        case Statement::Insert: return translateInsert(*st.insert, cat);
-        case Statement::Update: return translateUpdate(*st.update, cat);
+        case Statement::Insert:
+            return translateInsert(*st.insert, cat);
+        case Statement::Update:
+            return translateUpdate(*st.update, cat);
         case Statement::Delete: {
             Gen g(cat);
             out.kind = Translated::Dml;
@@ -834,7 +949,8 @@ Translated translate(const Statement& st, Catalog& cat) {
             out.targetDb = t.db;
             out.targetTable = t.name;
             out.targetOwner = t.owner;
-            QString sql = QStringLiteral("DELETE FROM ") + quoteIdent(t.db) + u'.' + quoteIdent(t.name);
+            QString sql =
+                QStringLiteral("DELETE FROM ") + quoteIdent(t.db) + u'.' + quoteIdent(t.name);
             if (!st.del->alias.isEmpty()) sql += QStringLiteral(" AS ") + quoteIdent(st.del->alias);
             if (st.del->where) sql += QStringLiteral(" WHERE ") + g.expr(st.del->where);
             out.sql = sql;
@@ -847,9 +963,15 @@ Translated translate(const Statement& st, Catalog& cat) {
             for (const sql::BlockStep& s : st.block) {
                 BlockStep step;
                 switch (s.kind) {
-                    case sql::BlockStep::Null: step.kind = BlockStep::Null; break;
-                    case sql::BlockStep::Commit: step.kind = BlockStep::Commit; break;
-                    case sql::BlockStep::Rollback: step.kind = BlockStep::Rollback; break;
+                    case sql::BlockStep::Null:
+                        step.kind = BlockStep::Null;
+                        break;
+                    case sql::BlockStep::Commit:
+                        step.kind = BlockStep::Commit;
+                        break;
+                    case sql::BlockStep::Rollback:
+                        step.kind = BlockStep::Rollback;
+                        break;
                     case sql::BlockStep::Assign: {
                         step.kind = BlockStep::Assign;
                         step.target = s.target;
@@ -876,15 +998,20 @@ Translated translate(const Statement& st, Catalog& cat) {
                             schema = n.size() == 2 ? n[0] : QString();
                             known = s.args.size() == 2;
                         } else {
-                            fail(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(n.join(u'.')));
+                            fail(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
+                                           .arg(n.join(u'.')));
                         }
                         if (!known)
-                            fail(6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
-                                           .arg(proc));
+                            fail(
+                                6550,
+                                QStringLiteral(
+                                    "PLS-00306: wrong number or types of arguments in call to '%1'")
+                                    .arg(proc));
                         step.procedure = proc;
                         step.procedureDb = cat.dbFor(schema);
                         if (step.procedureDb.isEmpty())
-                            fail(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(n.join(u'.')));
+                            fail(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
+                                           .arg(n.join(u'.')));
                         Gen g(cat);
                         QStringList a;
                         for (const ExprP& e : s.args) a << g.expr(e);
@@ -920,17 +1047,24 @@ Translated translate(const Statement& st, Catalog& cat) {
                     for (const QString& v : step.sql->outputs)
                         if (!out.outputs.contains(v)) out.outputs << v;
                 }
-                if (step.kind == BlockStep::Assign && !out.outputs.contains(step.target)) out.outputs << step.target;
+                if (step.kind == BlockStep::Assign && !out.outputs.contains(step.target))
+                    out.outputs << step.target;
                 for (const QString& v : step.into)
                     if (!out.outputs.contains(v)) out.outputs << v;
                 out.steps.push_back(step);
             }
             return out;
         }
-        case Statement::Commit: out.kind = Translated::Commit; return out;
-        case Statement::Rollback: out.kind = Translated::Rollback; return out;
+        case Statement::Commit:
+            out.kind = Translated::Commit;
+            return out;
+        case Statement::Rollback:
+            out.kind = Translated::Rollback;
+            return out;
         case Statement::Grant:
-        case Statement::Comment: out.kind = Translated::Noop; return out;
+        case Statement::Comment:
+            out.kind = Translated::Noop;
+            return out;
         default:
             out.kind = Translated::Ddl;
             out.ddl = std::make_shared<Statement>(st);
@@ -941,7 +1075,8 @@ Translated translate(const Statement& st, Catalog& cat) {
 QString translateColumnExpr(const ExprP& e, Catalog& catalog) {
     Gen g(catalog);
     const QString s = g.expr(e);
-    if (!g.params.isEmpty()) fail(1027, QStringLiteral("bind variables not allowed for data definition operations"));
+    if (!g.params.isEmpty())
+        fail(1027, QStringLiteral("bind variables not allowed for data definition operations"));
     return s;
 }
 

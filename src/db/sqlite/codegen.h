@@ -7,7 +7,6 @@
 // columns' types (NUMBER(p,s) rounding, VARCHAR2 length, DATE conversion).
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -41,7 +40,7 @@ struct TriggerInfo {
 
 // What the code generator needs to know about the connection and its schemas.
 class Catalog {
-public:
+  public:
     virtual ~Catalog() = default;
     // The logged-on user, upper case.
     virtual QString user() const = 0;
@@ -65,11 +64,11 @@ struct Translated;
 struct BlockStep {
     enum Kind { Assign, Call, Sql, SelectInto, Null, Commit, Rollback };
     Kind kind = Null;
-    QString target;                      // Assign
-    QStringList into;                    // SelectInto
-    QString procedure;                   // Call: INITPARAM or ACTIVATELARGERB
-    QString procedureDb;                 // Call: the schema's database
-    std::shared_ptr<Translated> sql;     // the SELECT of Assign/Call arguments, or the DML
+    QString target;                   // Assign
+    QStringList into;                 // SelectInto
+    QString procedure;                // Call: INITPARAM or ACTIVATELARGERB
+    QString procedureDb;              // Call: the schema's database
+    std::shared_ptr<Translated> sql;  // the SELECT of Assign/Call arguments, or the DML
 };
 
 struct Translated {

@@ -58,14 +58,19 @@ Val arg(sqlite3_value* v) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return out;
 }
 
-[[noreturn]] void fail(int code, const QString& text) { throw EOracleError(code, text); }
+[[noreturn]] void fail(int code, const QString& text) {
+    throw EOracleError(code, text);
+}
 
-[[noreturn]] void invalidNumber() { fail(1722, QStringLiteral("invalid number")); }
+[[noreturn]] void invalidNumber() {
+    fail(1722, QStringLiteral("invalid number"));
+}
 
 // A value as a number; text is converted as Oracle converts it implicitly.
 Val number(const Val& v) {
@@ -86,17 +91,26 @@ Val number(const Val& v) {
     fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
 }
 
-double toDouble(const Val& v) { return v.type == Val::Int ? static_cast<double>(v.i) : v.d; }
+double toDouble(const Val& v) {
+    return v.type == Val::Int ? static_cast<double>(v.i) : v.d;
+}
 
-// Oracle's implicit conversion to text: numbers without leading zero, dates in the session's format.
+// Oracle's implicit conversion to text: numbers without leading zero, dates in the session's
+// format.
 QString text(const Val& v) {
     switch (v.type) {
-        case Val::Null: return QString();
-        case Val::Int: return QString::number(v.i);
-        case Val::Real: return numberText(v.d, false);
-        case Val::Text: return v.s;
-        case Val::Date: return dateText(v.dt);
-        case Val::Blob: fail(932, QStringLiteral("inconsistent datatypes: expected CHAR got BLOB"));
+        case Val::Null:
+            return QString();
+        case Val::Int:
+            return QString::number(v.i);
+        case Val::Real:
+            return numberText(v.d, false);
+        case Val::Text:
+            return v.s;
+        case Val::Date:
+            return dateText(v.dt);
+        case Val::Blob:
+            fail(932, QStringLiteral("inconsistent datatypes: expected CHAR got BLOB"));
     }
     return QString();
 }
@@ -142,12 +156,24 @@ void resultNumber(sqlite3_context* ctx, double d) {
 
 void resultVal(sqlite3_context* ctx, const Val& v) {
     switch (v.type) {
-        case Val::Null: sqlite3_result_null(ctx); break;
-        case Val::Int: sqlite3_result_int64(ctx, v.i); break;
-        case Val::Real: resultNumber(ctx, v.d); break;
-        case Val::Text: resultText(ctx, v.s); break;
-        case Val::Date: resultDate(ctx, v.dt); break;
-        case Val::Blob: sqlite3_result_null(ctx); break;
+        case Val::Null:
+            sqlite3_result_null(ctx);
+            break;
+        case Val::Int:
+            sqlite3_result_int64(ctx, v.i);
+            break;
+        case Val::Real:
+            resultNumber(ctx, v.d);
+            break;
+        case Val::Text:
+            resultText(ctx, v.s);
+            break;
+        case Val::Date:
+            resultDate(ctx, v.dt);
+            break;
+        case Val::Blob:
+            sqlite3_result_null(ctx);
+            break;
     }
 }
 
@@ -163,13 +189,17 @@ void guarded(sqlite3_context* ctx, F&& body) {
     }
 }
 
-FunctionHost* host(sqlite3_context* ctx) { return static_cast<FunctionHost*>(sqlite3_user_data(ctx)); }
+FunctionHost* host(sqlite3_context* ctx) {
+    return static_cast<FunctionHost*>(sqlite3_user_data(ctx));
+}
 
 // ------------------------------------------------------------------ date formats
 
-const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                               "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-const char* const kDays[] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
+const char* const kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                               "MAY",       "JUNE",     "JULY",     "AUGUST",
+                               "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+const char* const kDays[] = {"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
+                             "FRIDAY", "SATURDAY", "SUNDAY"};
 
 // A format element matched at position i of the format, longest first.
 struct Element {
@@ -178,12 +208,13 @@ struct Element {
     int width;
 };
 const Element kElements[] = {
-    {"SSSSS", true, 5}, {"MONTH", false, 9}, {"YYYY", true, 4}, {"RRRR", true, 4}, {"HH24", true, 2},
-    {"HH12", true, 2},  {"A.M.", false, 4},  {"P.M.", false, 4}, {"YYY", true, 3}, {"MON", false, 3},
-    {"DDD", true, 3},   {"DAY", false, 9},   {"YY", true, 2},    {"RR", true, 2},  {"MM", true, 2},
-    {"DD", true, 2},    {"DY", false, 3},    {"HH", true, 2},    {"MI", true, 2},  {"SS", true, 2},
-    {"AM", false, 2},   {"PM", false, 2},    {"FM", false, 0},   {"FX", false, 0}, {"Y", true, 1},
-    {"D", true, 1},     {"Q", true, 1},      {"J", true, 7},
+    {"SSSSS", true, 5}, {"MONTH", false, 9}, {"YYYY", true, 4},  {"RRRR", true, 4},
+    {"HH24", true, 2},  {"HH12", true, 2},   {"A.M.", false, 4}, {"P.M.", false, 4},
+    {"YYY", true, 3},   {"MON", false, 3},   {"DDD", true, 3},   {"DAY", false, 9},
+    {"YY", true, 2},    {"RR", true, 2},     {"MM", true, 2},    {"DD", true, 2},
+    {"DY", false, 3},   {"HH", true, 2},     {"MI", true, 2},    {"SS", true, 2},
+    {"AM", false, 2},   {"PM", false, 2},    {"FM", false, 0},   {"FX", false, 0},
+    {"Y", true, 1},     {"D", true, 1},      {"Q", true, 1},     {"J", true, 7},
 };
 
 const Element* elementAt(const QString& f, int i, QString* original) {
@@ -318,8 +349,8 @@ QDateTime parseDate(const QString& input, const QString& format) {
     const QDate today = QDate::currentDate();
     int year = today.year(), month = today.month(), day = 1, hour = 0, minute = 0, second = 0;
     bool pm = false, hasAmPm = false, hour12 = false;
-    int i = 0;   // position in input
-    int f = 0;   // position in format
+    int i = 0;  // position in input
+    int f = 0;  // position in format
     const int n = static_cast<int>(input.size());
     auto atEnd = [&] {
         int k = i;
@@ -366,9 +397,12 @@ QDateTime parseDate(const QString& input, const QString& format) {
                 ++i;
                 ++len;
             }
-            if (len == 0) fail(1858, QStringLiteral("a non-numeric character was found where a numeric was expected"));
+            if (len == 0)
+                fail(1858, QStringLiteral(
+                               "a non-numeric character was found where a numeric was expected"));
             if (name == QLatin1String("YYYY") || name == QLatin1String("RRRR")) {
-                year = (name == QLatin1String("RRRR") && len <= 2) ? (v < 50 ? 2000 + v : 1900 + v) : v;
+                year = (name == QLatin1String("RRRR") && len <= 2) ? (v < 50 ? 2000 + v : 1900 + v)
+                                                                   : v;
             } else if (name == QLatin1String("YYY")) {
                 year = today.year() / 1000 * 1000 + v;
             } else if (name == QLatin1String("YY")) {
@@ -388,7 +422,8 @@ QDateTime parseDate(const QString& input, const QString& format) {
             } else if (name == QLatin1String("HH") || name == QLatin1String("HH12")) {
                 hour = v;
                 hour12 = true;
-                if (hour < 1 || hour > 12) fail(1849, QStringLiteral("hour must be between 1 and 12"));
+                if (hour < 1 || hour > 12)
+                    fail(1849, QStringLiteral("hour must be between 1 and 12"));
             } else if (name == QLatin1String("MI")) {
                 minute = v;
                 if (minute > 59) fail(1851, QStringLiteral("minutes must be between 0 and 59"));
@@ -445,10 +480,12 @@ QDateTime parseDate(const QString& input, const QString& format) {
                 // AM/PM with or without dots
                 const QString rest = input.mid(i, 4).toUpper();
                 hasAmPm = true;
-                if (rest.startsWith(QLatin1String("A.M.")) || rest.startsWith(QLatin1String("P.M."))) {
+                if (rest.startsWith(QLatin1String("A.M.")) ||
+                    rest.startsWith(QLatin1String("P.M."))) {
                     pm = rest[0] == u'P';
                     i += 4;
-                } else if (rest.startsWith(QLatin1String("AM")) || rest.startsWith(QLatin1String("PM"))) {
+                } else if (rest.startsWith(QLatin1String("AM")) ||
+                           rest.startsWith(QLatin1String("PM"))) {
                     pm = rest[0] == u'P';
                     i += 2;
                 } else {
@@ -457,7 +494,9 @@ QDateTime parseDate(const QString& input, const QString& format) {
             }
         }
     }
-    if (!atEnd()) fail(1830, QStringLiteral("date format picture ends before converting entire input string"));
+    if (!atEnd())
+        fail(1830,
+             QStringLiteral("date format picture ends before converting entire input string"));
     if (hour12 || hasAmPm) {
         if (hour == 12) hour = 0;
         if (pm) hour += 12;
@@ -491,7 +530,8 @@ QString formatNumber(const QVariant& number, const QString& fmtIn) {
     fmt.replace(u'D', u'.');
     fmt.replace(u'G', u',');
     for (QChar c : fmt)
-        if (c != u'9' && c != u'0' && c != u'.' && c != u',') fail(1481, QStringLiteral("invalid number format model"));
+        if (c != u'9' && c != u'0' && c != u'.' && c != u',')
+            fail(1481, QStringLiteral("invalid number format model"));
     const int dot = fmt.indexOf(u'.');
     const QString intPart = dot < 0 ? fmt : fmt.left(dot);
     const QString fracPart = dot < 0 ? QString() : fmt.mid(dot + 1);
@@ -502,7 +542,10 @@ QString formatNumber(const QVariant& number, const QString& fmtIn) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(v * scale) / scale;
     QString digits = QString::number(rounded, 'f', decimals);
-    QString whole = dot < 0 && decimals == 0 ? digits : digits.left(digits.indexOf(u'.') < 0 ? digits.size() : digits.indexOf(u'.'));
+    QString whole =
+        dot < 0 && decimals == 0
+            ? digits
+            : digits.left(digits.indexOf(u'.') < 0 ? digits.size() : digits.indexOf(u'.'));
     QString frac = decimals > 0 ? digits.mid(digits.indexOf(u'.') + 1) : QString();
     int intDigits = 0;
     for (QChar c : intPart)
@@ -519,8 +562,10 @@ QString formatNumber(const QVariant& number, const QString& fmtIn) {
     for (int k = static_cast<int>(intPart.size()) - 1; k >= 0; --k) {
         const QChar c = intPart[k];
         if (c == u',') {
-            if (w >= 0 || (firstZero >= 0 && k > firstZero)) out.prepend(u',');
-            else out.prepend(u' ');
+            if (w >= 0 || (firstZero >= 0 && k > firstZero))
+                out.prepend(u',');
+            else
+                out.prepend(u' ');
             continue;
         }
         if (w >= 0) {
@@ -558,9 +603,12 @@ Val addNumbers(const Val& a, const Val& b, int op) {
     if (a.type == Val::Int && b.type == Val::Int) {
         qint64 r;
         bool overflow = false;
-        if (op == 0) overflow = __builtin_add_overflow(a.i, b.i, &r);
-        else if (op == 1) overflow = __builtin_sub_overflow(a.i, b.i, &r);
-        else overflow = __builtin_mul_overflow(a.i, b.i, &r);
+        if (op == 0)
+            overflow = __builtin_add_overflow(a.i, b.i, &r);
+        else if (op == 1)
+            overflow = __builtin_sub_overflow(a.i, b.i, &r);
+        else
+            overflow = __builtin_mul_overflow(a.i, b.i, &r);
         if (!overflow) {
             out.type = Val::Int;
             out.i = r;
@@ -625,7 +673,8 @@ void fnNeg(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
         const Val a = number(arg(argv[0]));
         if (a.isNull()) return sqlite3_result_null(ctx);
-        if (a.type == Val::Int && a.i != std::numeric_limits<qint64>::min()) return sqlite3_result_int64(ctx, -a.i);
+        if (a.type == Val::Int && a.i != std::numeric_limits<qint64>::min())
+            return sqlite3_result_int64(ctx, -a.i);
         resultNumber(ctx, -toDouble(a));
     });
 }
@@ -749,9 +798,15 @@ void trimImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left, b
         resultText(ctx, s.mid(a, b - a));
     });
 }
-void fnTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimImpl(ctx, argc, argv, true, true); }
-void fnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimImpl(ctx, argc, argv, true, false); }
-void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trimImpl(ctx, argc, argv, false, true); }
+void fnTrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimImpl(ctx, argc, argv, true, true);
+}
+void fnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimImpl(ctx, argc, argv, true, false);
+}
+void fnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimImpl(ctx, argc, argv, false, true);
+}
 
 void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
@@ -785,8 +840,12 @@ void padImpl(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
         resultText(ctx, left ? fill + s : s + fill);
     });
 }
-void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { padImpl(ctx, argc, argv, true); }
-void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { padImpl(ctx, argc, argv, false); }
+void fnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    padImpl(ctx, argc, argv, true);
+}
+void fnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    padImpl(ctx, argc, argv, false);
+}
 
 void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
@@ -818,7 +877,8 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (v.type == Val::Text) {
             // to_char of text with a date format: Oracle converts the text to a date first.
             const QDateTime dt = parseDateText(v.s);
-            if (dt.isValid() && !fmt.contains(u'9') && !fmt.contains(u'0')) return resultText(ctx, formatDate(dt, fmt));
+            if (dt.isValid() && !fmt.contains(u'9') && !fmt.contains(u'0'))
+                return resultText(ctx, formatDate(dt, fmt));
         }
         const Val n = number(v);
         resultText(ctx, formatNumber(n.type == Val::Int ? QVariant(n.i) : QVariant(n.d), fmt));
@@ -856,14 +916,15 @@ QDateTime truncDate(const QDateTime& dt, const QString& fmtIn) {
     const QString fmt = fmtIn.toUpper();
     const QDate d = dt.date();
     const QTime t = dt.time();
-    if (fmt.isEmpty() || fmt == QLatin1String("DD") || fmt == QLatin1String("DDD") || fmt == QLatin1String("J"))
+    if (fmt.isEmpty() || fmt == QLatin1String("DD") || fmt == QLatin1String("DDD") ||
+        fmt == QLatin1String("J"))
         return QDateTime(d, QTime(0, 0));
-    if (fmt == QLatin1String("MM") || fmt == QLatin1String("MON") || fmt == QLatin1String("MONTH") ||
-        fmt == QLatin1String("RM"))
+    if (fmt == QLatin1String("MM") || fmt == QLatin1String("MON") ||
+        fmt == QLatin1String("MONTH") || fmt == QLatin1String("RM"))
         return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0));
-    if (fmt == QLatin1String("YYYY") || fmt == QLatin1String("YEAR") || fmt == QLatin1String("YYY") ||
-        fmt == QLatin1String("YY") || fmt == QLatin1String("Y") || fmt == QLatin1String("SYYYY") ||
-        fmt == QLatin1String("RRRR") || fmt == QLatin1String("RR"))
+    if (fmt == QLatin1String("YYYY") || fmt == QLatin1String("YEAR") ||
+        fmt == QLatin1String("YYY") || fmt == QLatin1String("YY") || fmt == QLatin1String("Y") ||
+        fmt == QLatin1String("SYYYY") || fmt == QLatin1String("RRRR") || fmt == QLatin1String("RR"))
         return QDateTime(QDate(d.year(), 1, 1), QTime(0, 0));
     if (fmt == QLatin1String("Q"))
         return QDateTime(QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1), QTime(0, 0));
@@ -890,7 +951,8 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         const Val v = arg(argv[0]);
         if (v.isNull()) return sqlite3_result_null(ctx);
-        if (v.type == Val::Date) return resultDate(ctx, truncDate(v.dt, argc > 1 ? text(arg(argv[1])) : QString()));
+        if (v.type == Val::Date)
+            return resultDate(ctx, truncDate(v.dt, argc > 1 ? text(arg(argv[1])) : QString()));
         const Val n = number(v);
         int digits = 0;
         if (argc > 1) {
@@ -900,7 +962,9 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         if (n.type == Val::Int && digits >= 0) return sqlite3_result_int64(ctx, n.i);
         const double scale = std::pow(10.0, digits);
-        resultNumber(ctx, std::trunc(std::nextafter(toDouble(n) * scale, toDouble(n) >= 0 ? HUGE_VAL : -HUGE_VAL)) / scale);
+        resultNumber(ctx, std::trunc(std::nextafter(toDouble(n) * scale,
+                                                    toDouble(n) >= 0 ? HUGE_VAL : -HUGE_VAL)) /
+                              scale);
     });
 }
 
@@ -911,8 +975,9 @@ void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (v.type == Val::Date) {
             const QString fmt = argc > 1 ? text(arg(argv[1])).toUpper() : QString();
             if (fmt.isEmpty() || fmt == QLatin1String("DD"))
-                return resultDate(ctx, QDateTime(v.dt.time().hour() >= 12 ? v.dt.date().addDays(1) : v.dt.date(),
-                                                 QTime(0, 0)));
+                return resultDate(
+                    ctx, QDateTime(v.dt.time().hour() >= 12 ? v.dt.date().addDays(1) : v.dt.date(),
+                                   QTime(0, 0)));
             return resultDate(ctx, truncDate(v.dt, fmt));
         }
         const Val n = number(v);
@@ -946,13 +1011,18 @@ void fnAbs(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv) {
     numeric1(ctx, argv, [](double x) { return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0; });
 }
-void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) { numeric1(ctx, argv, [](double x) { return std::floor(x); }); }
-void fnCeil(sqlite3_context* ctx, int, sqlite3_value** argv) { numeric1(ctx, argv, [](double x) { return std::ceil(x); }); }
+void fnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    numeric1(ctx, argv, [](double x) { return std::floor(x); });
+}
+void fnCeil(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    numeric1(ctx, argv, [](double x) { return std::ceil(x); });
+}
 void fnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
         const Val n = number(arg(argv[0]));
         if (n.isNull()) return sqlite3_result_null(ctx);
-        if (toDouble(n) < 0) fail(1428, QStringLiteral("argument '%1' is out of range").arg(text(n)));
+        if (toDouble(n) < 0)
+            fail(1428, QStringLiteral("argument '%1' is out of range").arg(text(n)));
         resultNumber(ctx, std::sqrt(toDouble(n)));
     });
 }
@@ -961,7 +1031,8 @@ void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const Val a = number(arg(argv[0])), b = number(arg(argv[1]));
         if (a.isNull() || b.isNull()) return sqlite3_result_null(ctx);
         if (toDouble(b) == 0) return resultVal(ctx, a);  // Oracle: mod(m, 0) is m
-        if (a.type == Val::Int && b.type == Val::Int && b.i != -1) return sqlite3_result_int64(ctx, a.i % b.i);
+        if (a.type == Val::Int && b.type == Val::Int && b.i != -1)
+            return sqlite3_result_int64(ctx, a.i % b.i);
         resultNumber(ctx, std::fmod(toDouble(a), toDouble(b)));
     });
 }
@@ -997,8 +1068,12 @@ void extremum(sqlite3_context* ctx, int argc, sqlite3_value** argv, int sign) {
         resultVal(ctx, best);
     });
 }
-void fnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) { extremum(ctx, argc, argv, 1); }
-void fnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) { extremum(ctx, argc, argv, -1); }
+void fnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    extremum(ctx, argc, argv, 1);
+}
+void fnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    extremum(ctx, argc, argv, -1);
+}
 
 void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
@@ -1008,7 +1083,8 @@ void fnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const QDate d = dt.date();
         const int months = static_cast<int>(std::trunc(toDouble(n)));
         QDate r = QDate(d.year(), d.month(), 1).addMonths(months);
-        const int day = d.day() == d.daysInMonth() ? r.daysInMonth() : std::min(d.day(), r.daysInMonth());
+        const int day =
+            d.day() == d.daysInMonth() ? r.daysInMonth() : std::min(d.day(), r.daysInMonth());
         r = QDate(r.year(), r.month(), day);
         resultDate(ctx, QDateTime(r, dt.time()));
     });
@@ -1053,25 +1129,29 @@ void fnText(sqlite3_context* ctx, int, sqlite3_value** argv) {
             const unsigned char* p = sqlite3_value_text(argv[0]);
             const int n = sqlite3_value_bytes(argv[0]);
             // Empty text is NULL, except the empty CLOB that empty_clob() makes.
-            if (n == 0) return maxLen < 0 ? sqlite3_result_value(ctx, argv[0]) : sqlite3_result_null(ctx);
+            if (n == 0)
+                return maxLen < 0 ? sqlite3_result_value(ctx, argv[0]) : sqlite3_result_null(ctx);
             int chars = 0;
             for (int k = 0; k < n; ++k)
                 if ((p[k] & 0xC0) != 0x80) ++chars;
             if (maxLen >= 0 && chars > maxLen)
-                fail(12899, QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
-                                .arg(where(argv[3]))
-                                .arg(chars)
-                                .arg(maxLen));
+                fail(12899,
+                     QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
+                         .arg(where(argv[3]))
+                         .arg(chars)
+                         .arg(maxLen));
             if (isChar && chars < maxLen) {
                 QByteArray b(reinterpret_cast<const char*>(p), n);
                 b.append(QByteArray(maxLen - chars, ' '));
-                return sqlite3_result_text(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                return sqlite3_result_text(ctx, b.constData(), static_cast<int>(b.size()),
+                                           SQLITE_TRANSIENT);
             }
             return sqlite3_result_value(ctx, argv[0]);
         }
         const Val v = arg(argv[0]);
         if (v.isNull()) return sqlite3_result_null(ctx);
-        if (v.type == Val::Blob) fail(932, QStringLiteral("inconsistent datatypes: expected CHAR got BLOB"));
+        if (v.type == Val::Blob)
+            fail(932, QStringLiteral("inconsistent datatypes: expected CHAR got BLOB"));
         QString s = text(v);
         if (maxLen >= 0 && s.size() > maxLen)
             fail(12899, QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
@@ -1094,7 +1174,8 @@ void fnNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (raw.isNull()) return sqlite3_result_null(ctx);
         if (raw.type == Val::Date)
             fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
-        if (raw.type == Val::Blob) fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
+        if (raw.type == Val::Blob)
+            fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
         Val n = number(raw);
         if (hasScale && !(n.type == Val::Int && scale >= 0)) {
             const double r = roundHalfAway(toDouble(n), scale);
@@ -1109,9 +1190,11 @@ void fnNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (precision > 0) {
             const int intDigits = precision - (hasScale ? scale : 0);
             const double limit = std::pow(10.0, intDigits);
-            const double a = n.type == Val::Int ? std::fabs(static_cast<double>(n.i)) : std::fabs(n.d);
+            const double a =
+                n.type == Val::Int ? std::fabs(static_cast<double>(n.i)) : std::fabs(n.d);
             if (a >= limit)
-                fail(1438, QStringLiteral("value larger than specified precision allowed for this column"));
+                fail(1438, QStringLiteral(
+                               "value larger than specified precision allowed for this column"));
         }
         resultVal(ctx, n);
     });
@@ -1136,12 +1219,15 @@ void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // DATA_SCALE ('S') of a column, for the dictionary views.
 void fnColtype(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
-        const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        const QString decl =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
         const char what = static_cast<char>(sqlite3_value_text(argv[1])[0]);
         const ColumnInfo c = columnFromDeclared(QString(), decl, false);
         switch (what) {
-            case 'T': return resultText(ctx, c.type);
-            case 'L': return sqlite3_result_int64(ctx, c.length);
+            case 'T':
+                return resultText(ctx, c.type);
+            case 'L':
+                return sqlite3_result_int64(ctx, c.length);
             case 'P':
                 if (c.precision < 0) return sqlite3_result_null(ctx);
                 return sqlite3_result_int64(ctx, c.precision);
@@ -1149,7 +1235,8 @@ void fnColtype(sqlite3_context* ctx, int, sqlite3_value** argv) {
                 if (c.scale < 0 && !(c.type == QLatin1String("NUMBER") && c.precision >= 0))
                     return sqlite3_result_null(ctx);
                 return sqlite3_result_int64(ctx, std::max(c.scale, 0));
-            default: sqlite3_result_null(ctx);
+            default:
+                sqlite3_result_null(ctx);
         }
     });
 }
@@ -1159,7 +1246,8 @@ void fnColtype(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void fnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
     guarded(ctx, [&] {
         const QDateTime now = QDateTime::currentDateTime();
-        resultDate(ctx, QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+        resultDate(ctx, QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(),
+                                                    now.time().second())));
     });
 }
 
@@ -1168,7 +1256,8 @@ void fnGetuser(sqlite3_context* ctx, int, sqlite3_value**) {
 }
 
 QString textArg(sqlite3_value* v) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                             sqlite3_value_bytes(v));
 }
 
 void fnGetsequence(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -1179,10 +1268,14 @@ void fnGetsequence(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] { sqlite3_result_int64(ctx, host(ctx)->nextval(textArg(argv[0]), textArg(argv[1]))); });
+    guarded(ctx, [&] {
+        sqlite3_result_int64(ctx, host(ctx)->nextval(textArg(argv[0]), textArg(argv[1])));
+    });
 }
 void fnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] { sqlite3_result_int64(ctx, host(ctx)->currval(textArg(argv[0]), textArg(argv[1]))); });
+    guarded(ctx, [&] {
+        sqlite3_result_int64(ctx, host(ctx)->currval(textArg(argv[0]), textArg(argv[1])));
+    });
 }
 
 }  // namespace

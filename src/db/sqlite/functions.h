@@ -15,7 +15,7 @@ namespace zep::sqlite {
 
 // What the session-bound functions need from their connection. Methods raise EOracleError.
 class FunctionHost {
-public:
+  public:
     virtual ~FunctionHost() = default;
     // zamo.pckLogParam.getUser: the user to stamp rows with.
     virtual QString stampUser() = 0;
@@ -29,7 +29,7 @@ void registerFunctions(sqlite3* db, FunctionHost* host);
 
 // Oracle's date format models, shared with tests: to_char and to_date.
 QString formatDate(const QDateTime& dt, const QString& format);
-QDateTime parseDate(const QString& text, const QString& format);  // raises EOracleError
+QDateTime parseDate(const QString& text, const QString& format);      // raises EOracleError
 QString formatNumber(const QVariant& number, const QString& format);  // raises EOracleError
 
 }  // namespace zep::sqlite

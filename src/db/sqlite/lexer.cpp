@@ -5,8 +5,12 @@
 namespace zep::sql {
 
 namespace {
-bool identStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool identPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool identStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool identPart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 }  // namespace
 
 std::vector<Token> tokenize(const QString& s) {
@@ -76,15 +80,18 @@ std::vector<Token> tokenize(const QString& s) {
                 }
                 value += s[i++];
             }
-            if (!closed) throw EOracleError(1756, QStringLiteral("quoted string not properly terminated"));
+            if (!closed)
+                throw EOracleError(1756, QStringLiteral("quoted string not properly terminated"));
             push(Token::String, value, start, i);
             continue;
         }
         if (c == u'"') {
             const int close = s.indexOf(u'"', i + 1);
-            if (close < 0) throw EOracleError(1740, QStringLiteral("missing double quote in identifier"));
+            if (close < 0)
+                throw EOracleError(1740, QStringLiteral("missing double quote in identifier"));
             const QString name = s.mid(i + 1, close - i - 1);
-            if (name.isEmpty()) throw EOracleError(1741, QStringLiteral("illegal zero-length identifier"));
+            if (name.isEmpty())
+                throw EOracleError(1741, QStringLiteral("illegal zero-length identifier"));
             i = close + 1;
             push(Token::QuotedIdent, name, start, i);
             continue;
@@ -100,7 +107,8 @@ std::vector<Token> tokenize(const QString& s) {
             while (j < n && (s[j] == u' ' || s[j] == u'\t')) ++j;
             if (j < n && s[j] == u'"') {
                 const int close = s.indexOf(u'"', j + 1);
-                if (close < 0) throw EOracleError(1740, QStringLiteral("missing double quote in identifier"));
+                if (close < 0)
+                    throw EOracleError(1740, QStringLiteral("missing double quote in identifier"));
                 push(Token::Bind, s.mid(j + 1, close - j - 1).toUpper(), start, close + 1);
                 i = close + 1;
                 continue;
@@ -119,7 +127,8 @@ std::vector<Token> tokenize(const QString& s) {
         for (const char* op : twoChar) {
             if (i + 1 < n && s[i] == QLatin1Char(op[0]) && s[i + 1] == QLatin1Char(op[1])) {
                 QString text = QString::fromLatin1(op);
-                if (text == QLatin1String("!=") || text == QLatin1String("^=")) text = QStringLiteral("<>");
+                if (text == QLatin1String("!=") || text == QLatin1String("^="))
+                    text = QStringLiteral("<>");
                 i += 2;
                 push(Token::Op, text, start, i);
                 matched = true;

@@ -3,7 +3,6 @@
 // (Oracle's names ignore case); quoted ones keep their text. Bind variables (":NAME",
 // also ": NAME") are one token with the upper-cased name. Comments are dropped.
 #include <QString>
-
 #include <vector>
 
 namespace zep::sql {

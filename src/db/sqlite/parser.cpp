@@ -12,29 +12,29 @@ namespace {
 // Words that end an expression or a name list and therefore never serve as an alias.
 const QSet<QString>& reservedWords() {
     static const QSet<QString> words = {
-        QStringLiteral("FROM"),      QStringLiteral("WHERE"),     QStringLiteral("GROUP"),
-        QStringLiteral("ORDER"),     QStringLiteral("HAVING"),    QStringLiteral("UNION"),
-        QStringLiteral("MINUS"),     QStringLiteral("INTERSECT"), QStringLiteral("CONNECT"),
-        QStringLiteral("START"),     QStringLiteral("FOR"),       QStringLiteral("INTO"),
-        QStringLiteral("VALUES"),    QStringLiteral("SET"),       QStringLiteral("ON"),
-        QStringLiteral("JOIN"),      QStringLiteral("INNER"),     QStringLiteral("LEFT"),
-        QStringLiteral("RIGHT"),     QStringLiteral("FULL"),      QStringLiteral("CROSS"),
-        QStringLiteral("NATURAL"),   QStringLiteral("USING"),     QStringLiteral("AND"),
-        QStringLiteral("OR"),        QStringLiteral("NOT"),       QStringLiteral("IS"),
-        QStringLiteral("IN"),        QStringLiteral("LIKE"),      QStringLiteral("BETWEEN"),
-        QStringLiteral("AS"),        QStringLiteral("RETURNING"), QStringLiteral("RETURN"),
-        QStringLiteral("WHEN"),      QStringLiteral("THEN"),      QStringLiteral("ELSE"),
-        QStringLiteral("END"),       QStringLiteral("SELECT"),    QStringLiteral("WITH"),
-        QStringLiteral("BY"),        QStringLiteral("ASC"),       QStringLiteral("DESC"),
-        QStringLiteral("ESCAPE"),    QStringLiteral("NULL"),      QStringLiteral("OUTER"),
-        QStringLiteral("DISTINCT"),  QStringLiteral("ALL"),       QStringLiteral("PRIOR"),
-        QStringLiteral("ELSIF"),     QStringLiteral("LOOP"),      QStringLiteral("NULLS"),
+        QStringLiteral("FROM"),     QStringLiteral("WHERE"),     QStringLiteral("GROUP"),
+        QStringLiteral("ORDER"),    QStringLiteral("HAVING"),    QStringLiteral("UNION"),
+        QStringLiteral("MINUS"),    QStringLiteral("INTERSECT"), QStringLiteral("CONNECT"),
+        QStringLiteral("START"),    QStringLiteral("FOR"),       QStringLiteral("INTO"),
+        QStringLiteral("VALUES"),   QStringLiteral("SET"),       QStringLiteral("ON"),
+        QStringLiteral("JOIN"),     QStringLiteral("INNER"),     QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"),    QStringLiteral("FULL"),      QStringLiteral("CROSS"),
+        QStringLiteral("NATURAL"),  QStringLiteral("USING"),     QStringLiteral("AND"),
+        QStringLiteral("OR"),       QStringLiteral("NOT"),       QStringLiteral("IS"),
+        QStringLiteral("IN"),       QStringLiteral("LIKE"),      QStringLiteral("BETWEEN"),
+        QStringLiteral("AS"),       QStringLiteral("RETURNING"), QStringLiteral("RETURN"),
+        QStringLiteral("WHEN"),     QStringLiteral("THEN"),      QStringLiteral("ELSE"),
+        QStringLiteral("END"),      QStringLiteral("SELECT"),    QStringLiteral("WITH"),
+        QStringLiteral("BY"),       QStringLiteral("ASC"),       QStringLiteral("DESC"),
+        QStringLiteral("ESCAPE"),   QStringLiteral("NULL"),      QStringLiteral("OUTER"),
+        QStringLiteral("DISTINCT"), QStringLiteral("ALL"),       QStringLiteral("PRIOR"),
+        QStringLiteral("ELSIF"),    QStringLiteral("LOOP"),      QStringLiteral("NULLS"),
     };
     return words;
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const QString& text) : src_(text), toks_(tokenize(text)) {}
 
     ExprP standaloneExpression() {
@@ -47,13 +47,14 @@ public:
         Statement st = statementBody(false);
         if (peek().isOp(";")) ++i_;  // a trailing ";" is tolerated
         if (peek().type != Token::End) {
-            if (st.kind == Statement::Block) fail(6550, "PLS-00103: Encountered the symbol after the end of the block");
+            if (st.kind == Statement::Block)
+                fail(6550, "PLS-00103: Encountered the symbol after the end of the block");
             fail(933, "SQL command not properly ended");
         }
         return st;
     }
 
-private:
+  private:
     const QString src_;
     std::vector<Token> toks_;
     size_t i_ = 0;
@@ -95,12 +96,11 @@ private:
                 ++col;
             }
         }
-        QString where = t.type == Token::End
-                            ? QStringLiteral(" (at the end of the statement)")
-                            : QStringLiteral(" (line %1, column %2, at \"%3\")")
-                                  .arg(line)
-                                  .arg(col)
-                                  .arg(src_.mid(t.pos, t.end - t.pos));
+        QString where = t.type == Token::End ? QStringLiteral(" (at the end of the statement)")
+                                             : QStringLiteral(" (line %1, column %2, at \"%3\")")
+                                                   .arg(line)
+                                                   .arg(col)
+                                                   .arg(src_.mid(t.pos, t.end - t.pos));
         throw EOracleError(code, QString::fromUtf8(text) + where);
     }
     void expect(const char* word, int code, const char* text) {
@@ -200,7 +200,8 @@ private:
         q->blocks.push_back(queryBlock());
         for (;;) {
             if (accept("UNION")) {
-                q->setOps << (accept("ALL") ? QStringLiteral("UNION ALL") : QStringLiteral("UNION"));
+                q->setOps << (accept("ALL") ? QStringLiteral("UNION ALL")
+                                            : QStringLiteral("UNION"));
             } else if (accept("INTERSECT")) {
                 q->setOps << QStringLiteral("INTERSECT");
             } else if (accept("MINUS")) {
@@ -284,7 +285,8 @@ private:
         fromList(b.from);
         if (accept("WHERE")) b.where = expression();
         if (peek().is("CONNECT") || peek().is("START"))
-            fail(900, "invalid SQL statement: CONNECT BY is not supported by the embedded database");
+            fail(900,
+                 "invalid SQL statement: CONNECT BY is not supported by the embedded database");
         if (accept("GROUP")) {
             expect("BY", 924, "missing BY keyword");
             do {
@@ -356,7 +358,9 @@ private:
                 expect("JOIN", 905, "missing keyword");
                 join = FromItem::Cross;
             } else if (peek().is("NATURAL")) {
-                fail(900, "invalid SQL statement: NATURAL JOIN is not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: NATURAL JOIN is not supported by the embedded "
+                     "database");
             } else {
                 break;
             }
@@ -444,7 +448,9 @@ private:
              t.text == QLatin1String("<=") || t.text == QLatin1String(">="))) {
             const QString op = next().text;
             if (peek().is("ANY") || peek().is("SOME") || peek().is("ALL"))
-                fail(900, "invalid SQL statement: ANY/ALL comparisons are not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: ANY/ALL comparisons are not supported by the embedded "
+                     "database");
             return binary(op, lhs, additive());
         }
         if (accept("IS")) {
@@ -524,14 +530,16 @@ private:
             ExprP inner = unary();
             if (op == QLatin1String("+")) return inner;
             if (inner->kind == Expr::Number) {
-                inner->text = inner->text.startsWith(u'-') ? inner->text.mid(1) : u'-' + inner->text;
+                inner->text =
+                    inner->text.startsWith(u'-') ? inner->text.mid(1) : u'-' + inner->text;
                 return inner;
             }
             auto e = make(Expr::Unary, op);
             e->args.push_back(inner);
             return e;
         }
-        if (accept("PRIOR")) fail(900, "invalid SQL statement: PRIOR is not supported by the embedded database");
+        if (accept("PRIOR"))
+            fail(900, "invalid SQL statement: PRIOR is not supported by the embedded database");
         return primary();
     }
 
@@ -550,7 +558,8 @@ private:
                 const bool isRow = inTrigger_ && (t.text == newName_ || t.text == oldName_);
                 if (isRow && peek().isOp(".")) {
                     next();
-                    auto e = make(Expr::NewOld, t.text == newName_ ? QStringLiteral("NEW") : QStringLiteral("OLD"));
+                    auto e = make(Expr::NewOld, t.text == newName_ ? QStringLiteral("NEW")
+                                                                   : QStringLiteral("OLD"));
                     e->parts << name();
                     return e;
                 }
@@ -588,7 +597,8 @@ private:
                 next();
                 auto e = make(Expr::Func, QString());
                 e->parts << QStringLiteral("TO_DATE");
-                e->args = {make(Expr::String, next().text), make(Expr::String, QStringLiteral("YYYY-MM-DD"))};
+                e->args = {make(Expr::String, next().text),
+                           make(Expr::String, QStringLiteral("YYYY-MM-DD"))};
                 return e;
             }
             if (reservedWords().contains(t.text) && !t.is("LEFT") && !t.is("RIGHT"))
@@ -616,8 +626,10 @@ private:
         }
         const QString last = parts.last();
         const bool lastQuoted = quoted.last();
-        if (peek().isOp("(") && !(peek(1).isOp("+") && peek(2).isOp(")"))) return functionCall(parts);
-        if (!lastQuoted && parts.size() >= 2 && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
+        if (peek().isOp("(") && !(peek(1).isOp("+") && peek(2).isOp(")")))
+            return functionCall(parts);
+        if (!lastQuoted && parts.size() >= 2 &&
+            (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             auto e = make(Expr::SeqValue, last);
             parts.removeLast();
             e->parts = parts;
@@ -660,7 +672,8 @@ private:
             (peek().is("LEADING") || peek().is("TRAILING") || peek().is("BOTH") ||
              (peek(1).is("FROM")))) {
             QString mode = QStringLiteral("BOTH");
-            if (peek().is("LEADING") || peek().is("TRAILING") || peek().is("BOTH")) mode = next().text;
+            if (peek().is("LEADING") || peek().is("TRAILING") || peek().is("BOTH"))
+                mode = next().text;
             ExprP set;
             if (!peek().is("FROM")) set = expression();
             expect("FROM", 923, "FROM keyword not found where expected");
@@ -708,7 +721,9 @@ private:
         }
         do {
             if (peek().type == Token::Ident && peek(1).isOp("=>"))
-                fail(900, "invalid SQL statement: named arguments are not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: named arguments are not supported by the embedded "
+                     "database");
             e->args.push_back(expression());
         } while (acceptOp(","));
         expectClose();
@@ -750,7 +765,8 @@ private:
             into << next().text;
         } while (acceptOp(","));
         if (into.size() != static_cast<qsizetype>(returning.size()))
-            fail(913, returning.size() > static_cast<size_t>(into.size()) ? "too many values" : "not enough values");
+            fail(913, returning.size() > static_cast<size_t>(into.size()) ? "too many values"
+                                                                          : "not enough values");
     }
 
     std::shared_ptr<Insert> insert() {
@@ -791,7 +807,9 @@ private:
         expect("SET", 971, "missing SET keyword");
         do {
             if (peek().isOp("("))
-                fail(900, "invalid SQL statement: SET (a, b) = (...) is not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: SET (a, b) = (...) is not supported by the embedded "
+                     "database");
             QString col = name();
             while (acceptOp(".")) col = name();
             expectOp("=", 927, "missing equal sign");
@@ -810,7 +828,9 @@ private:
         if (aliasFollows()) d->alias = name();
         if (accept("WHERE")) d->where = expression();
         if (peek().is("RETURNING") || peek().is("RETURN"))
-            fail(900, "invalid SQL statement: DELETE ... RETURNING is not supported by the embedded database");
+            fail(900,
+                 "invalid SQL statement: DELETE ... RETURNING is not supported by the embedded "
+                 "database");
         return d;
     }
 
@@ -821,10 +841,11 @@ private:
             fail(6550, "PLS-00103: declarations are not supported by the embedded database");
         expect("BEGIN", 6550, "PLS-00103: Encountered a symbol when expecting BEGIN");
         while (!peek().is("END")) {
-            if (peek().type == Token::End) fail(6550, "PLS-00103: Encountered the end of input when expecting END");
+            if (peek().type == Token::End)
+                fail(6550, "PLS-00103: Encountered the end of input when expecting END");
             st.block.push_back(blockStep());
         }
-        next();  // END
+        next();                                   // END
         if (peek().type == Token::Ident) next();  // END label
         expectOp(";", 6550, "PLS-00103: Encountered a symbol when expecting \";\"");
     }
@@ -884,7 +905,9 @@ private:
             if (peek().type == Token::Bind) {
                 into << next().text;
             } else {
-                fail(6550, "PLS-00201: only bind variables can be selected into by the embedded database");
+                fail(
+                    6550,
+                    "PLS-00201: only bind variables can be selected into by the embedded database");
             }
         } while (acceptOp(","));
         expect("FROM", 923, "FROM keyword not found where expected");
@@ -904,8 +927,9 @@ private:
             q->orderBy = orderItems();
         }
         if (into.size() != static_cast<qsizetype>(b.items.size()))
-            fail(6550, into.size() < static_cast<qsizetype>(b.items.size()) ? "PL/SQL: ORA-00947: not enough values"
-                                                                             : "PL/SQL: ORA-00913: too many values");
+            fail(6550, into.size() < static_cast<qsizetype>(b.items.size())
+                           ? "PL/SQL: ORA-00947: not enough values"
+                           : "PL/SQL: ORA-00913: too many values");
         return q;
     }
 
@@ -951,7 +975,9 @@ private:
             st.kind = Statement::CreateTrigger;
             st.createTrigger = trigger(orReplace);
         } else {
-            fail(901, "invalid CREATE command: the embedded database creates tables, sequences, indexes and triggers");
+            fail(901,
+                 "invalid CREATE command: the embedded database creates tables, sequences, indexes "
+                 "and triggers");
         }
     }
 
@@ -969,9 +995,10 @@ private:
             } else if (t.is("STORAGE") || t.is("PARALLEL")) {
                 next();
                 skipParens();
-            } else if (t.is("LOGGING") || t.is("NOLOGGING") || t.is("COMPRESS") || t.is("NOCOMPRESS") ||
-                       t.is("CACHE") || t.is("NOCACHE") || t.is("MONITORING") || t.is("NOMONITORING") ||
-                       t.is("NOPARALLEL") || t.is("COMPUTE")) {
+            } else if (t.is("LOGGING") || t.is("NOLOGGING") || t.is("COMPRESS") ||
+                       t.is("NOCOMPRESS") || t.is("CACHE") || t.is("NOCACHE") ||
+                       t.is("MONITORING") || t.is("NOMONITORING") || t.is("NOPARALLEL") ||
+                       t.is("COMPUTE")) {
                 next();
                 if (t.is("COMPUTE")) accept("STATISTICS");
             } else if (t.is("LOB")) {
@@ -1000,8 +1027,8 @@ private:
     }
 
     void tableElement(CreateTable& ct) {
-        if (peek().is("CONSTRAINT") || peek().is("PRIMARY") || peek().is("UNIQUE") || peek().is("CHECK") ||
-            peek().is("FOREIGN")) {
+        if (peek().is("CONSTRAINT") || peek().is("PRIMARY") || peek().is("UNIQUE") ||
+            peek().is("CHECK") || peek().is("FOREIGN")) {
             ct.constraints.push_back(tableConstraint());
             return;
         }
@@ -1026,7 +1053,8 @@ private:
             k.check = expression();
             expectClose();
         } else if (peek().is("FOREIGN") || peek().is("REFERENCES")) {
-            fail(900, "invalid SQL statement: foreign keys are not supported by the embedded database");
+            fail(900,
+                 "invalid SQL statement: foreign keys are not supported by the embedded database");
         } else {
             fail(902, "invalid datatype");
         }
@@ -1040,7 +1068,9 @@ private:
                 physicalClauses();
             } else if (accept("ENABLE") || accept("VALIDATE") || accept("NOVALIDATE")) {
             } else if (peek().is("DISABLE")) {
-                fail(900, "invalid SQL statement: disabled constraints are not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: disabled constraints are not supported by the "
+                     "embedded database");
             } else {
                 return;
             }
@@ -1072,9 +1102,10 @@ private:
         if (type == QLatin1String("VARCHAR2") || type == QLatin1String("VARCHAR") ||
             type == QLatin1String("NVARCHAR2") || type == QLatin1String("CHAR") ||
             type == QLatin1String("NCHAR") || type == QLatin1String("RAW")) {
-            c.type = type == QLatin1String("CHAR") || type == QLatin1String("NCHAR") ? QStringLiteral("CHAR")
-                     : type == QLatin1String("RAW")                                   ? QStringLiteral("RAW")
-                                                                                      : QStringLiteral("VARCHAR2");
+            c.type = type == QLatin1String("CHAR") || type == QLatin1String("NCHAR")
+                         ? QStringLiteral("CHAR")
+                     : type == QLatin1String("RAW") ? QStringLiteral("RAW")
+                                                    : QStringLiteral("VARCHAR2");
             if (acceptOp("(")) {
                 c.length = integer();
                 if (!accept("BYTE")) accept("CHAR");
@@ -1084,7 +1115,8 @@ private:
             } else {
                 fail(906, "missing left parenthesis");
             }
-            if (c.length < 1 || c.length > 4000) fail(910, "specified length too long for its datatype");
+            if (c.length < 1 || c.length > 4000)
+                fail(910, "specified length too long for its datatype");
         } else if (type == QLatin1String("NUMBER") || type == QLatin1String("NUMERIC") ||
                    type == QLatin1String("DECIMAL") || type == QLatin1String("DEC")) {
             c.type = QStringLiteral("NUMBER");
@@ -1180,7 +1212,9 @@ private:
                 expectClose();
                 ct.constraints.push_back(k);
             } else if (peek().is("REFERENCES")) {
-                fail(900, "invalid SQL statement: foreign keys are not supported by the embedded database");
+                fail(900,
+                     "invalid SQL statement: foreign keys are not supported by the embedded "
+                     "database");
             } else if (accept("DEFAULT")) {
                 const size_t first = i_;
                 c.defaultExpr = expression();
@@ -1224,8 +1258,8 @@ private:
                 s.maxValue = signedNumber();
             } else if (accept("CACHE")) {
                 signedNumber();
-            } else if (accept("NOMINVALUE") || accept("NOMAXVALUE") || accept("NOCACHE") || accept("ORDER") ||
-                       accept("NOORDER") || accept("NOCYCLE")) {
+            } else if (accept("NOMINVALUE") || accept("NOMAXVALUE") || accept("NOCACHE") ||
+                       accept("ORDER") || accept("NOORDER") || accept("NOCYCLE")) {
             } else if (accept("CYCLE")) {
                 s.cycle = true;
             } else {
@@ -1246,7 +1280,9 @@ private:
         } else if (accept("AFTER")) {
             tr->before = false;
         } else {
-            fail(969, "missing ON keyword: the embedded database supports BEFORE and AFTER row triggers");
+            fail(
+                969,
+                "missing ON keyword: the embedded database supports BEFORE and AFTER row triggers");
         }
         do {
             if (accept("INSERT")) {
@@ -1280,7 +1316,9 @@ private:
             }
         }
         if (!accept("FOR"))
-            fail(900, "invalid SQL statement: the embedded database supports row triggers (FOR EACH ROW) only");
+            fail(900,
+                 "invalid SQL statement: the embedded database supports row triggers (FOR EACH "
+                 "ROW) only");
         expect("EACH", 905, "missing keyword");
         expect("ROW", 905, "missing keyword");
         inTrigger_ = true;
@@ -1311,7 +1349,8 @@ private:
     }
     void rewriteWhen(const ExprP& e) {
         if (!e) return;
-        if (e->kind == Expr::Column && e->parts.size() == 2 && (e->parts[0] == newName_ || e->parts[0] == oldName_)) {
+        if (e->kind == Expr::Column && e->parts.size() == 2 &&
+            (e->parts[0] == newName_ || e->parts[0] == oldName_)) {
             e->kind = Expr::NewOld;
             e->text = e->parts[0] == newName_ ? QStringLiteral("NEW") : QStringLiteral("OLD");
             e->parts = QStringList{e->parts[1]};
@@ -1369,20 +1408,24 @@ private:
             ExprP value = expression();
             expect("INTO", 925, "missing INTO keyword");
             if (!(peek().type == Token::Bind && peek().text == newName_ && peek(1).isOp(".")))
-                fail(6550, "PLS-00201: a trigger of the embedded database can select only into :new columns");
+                fail(6550,
+                     "PLS-00201: a trigger of the embedded database can select only into :new "
+                     "columns");
             i_ += 2;
             a.kind = TriggerAction::Assign;
             a.column = name();
             expect("FROM", 923, "FROM keyword not found where expected");
             const TableName from = tableName();
             if (from.name != QLatin1String("DUAL") || peek().is("WHERE"))
-                fail(6550, "PLS-00201: a trigger of the embedded database can select only from dual");
+                fail(6550,
+                     "PLS-00201: a trigger of the embedded database can select only from dual");
             a.value = value;
             expectOp(";", 6550, "PLS-00103: Encountered a symbol when expecting \";\"");
             return a;
         }
         fail(6550,
-             "PLS-00103: a trigger of the embedded database may only assign :new columns (with IF, NULL or "
+             "PLS-00103: a trigger of the embedded database may only assign :new columns (with IF, "
+             "NULL or "
              "SELECT ... INTO :new.column FROM dual)");
     }
 
@@ -1429,7 +1472,9 @@ private:
                 }
                 return;
             }
-            fail(900, "invalid SQL statement: ALTER TABLE supports ADD and DROP COLUMN in the embedded database");
+            fail(900,
+                 "invalid SQL statement: ALTER TABLE supports ADD and DROP COLUMN in the embedded "
+                 "database");
         }
         fail(940, "invalid ALTER command");
     }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
@@ -23,9 +22,13 @@ namespace zep {
 namespace sqlite {
 namespace {
 
-[[noreturn]] void fail(int code, const QString& text) { throw EOracleError(code, text); }
+[[noreturn]] void fail(int code, const QString& text) {
+    throw EOracleError(code, text);
+}
 
-QString utf8(const unsigned char* p) { return p ? QString::fromUtf8(reinterpret_cast<const char*>(p)) : QString(); }
+QString utf8(const unsigned char* p) {
+    return p ? QString::fromUtf8(reinterpret_cast<const char*>(p)) : QString();
+}
 
 // SQLite allows ten attached databases; the logged-on user's schema is "main".
 constexpr int kMaxAttached = 10;
@@ -33,8 +36,10 @@ constexpr int kMaxAttached = 10;
 // A column value as the driver hands it out (see driver.h).
 QVariant columnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, i));
         case SQLITE_TEXT: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
             return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, i)));
@@ -45,7 +50,8 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
             if (isEncodedDate(p, n)) return QVariant(decodeDate(p, n));
             return QVariant(QByteArray(p, n));
         }
-        default: return QVariant();
+        default:
+            return QVariant();
     }
 }
 
@@ -73,12 +79,17 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
         case QMetaType::ULong:
         case QMetaType::Short:
         case QMetaType::UShort:
-        case QMetaType::Bool: sqlite3_bind_int64(st, idx, v.toLongLong()); return;
+        case QMetaType::Bool:
+            sqlite3_bind_int64(st, idx, v.toLongLong());
+            return;
         case QMetaType::Double:
-        case QMetaType::Float: sqlite3_bind_double(st, idx, v.toDouble()); return;
+        case QMetaType::Float:
+            sqlite3_bind_double(st, idx, v.toDouble());
+            return;
         case QMetaType::QDateTime:
         case QMetaType::QDate: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
+                                                                : v.toDateTime();
             if (!dt.isValid()) {
                 sqlite3_bind_null(st, idx);
                 return;
@@ -118,7 +129,7 @@ class Core;
 // The state of one logged-on connection. Statements hold it by shared pointer, so a
 // statement that outlives its Connection fails cleanly (ORA-03114) instead of crashing.
 class Core : public Catalog, public FunctionHost, public std::enable_shared_from_this<Core> {
-public:
+  public:
     sqlite3* db = nullptr;
     QString userName;
     QString aliasDir;
@@ -154,7 +165,9 @@ public:
         if (attached.contains(schema)) return schema;
         return QString();
     }
-    QString ownerOf(const QString& db) const override { return db == QLatin1String("main") ? userName : db; }
+    QString ownerOf(const QString& db) const override {
+        return db == QLatin1String("main") ? userName : db;
+    }
 
     const TableInfo* table(const QString& db, const QString& name) override {
         const QString key = db + u'.' + name;
@@ -165,7 +178,10 @@ public:
         t.owner = ownerOf(db);
         t.name = name;
         {
-            Helper h(this, QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+            Helper h(
+                this,
+                QStringLiteral(
+                    "SELECT name, type, \"notnull\" FROM pragma_table_info(?1, ?2) ORDER BY cid"));
             h.bind(1, name);
             h.bind(2, db);
             while (h.row()) {
@@ -175,12 +191,15 @@ public:
             }
         }
         if (!t.columns.empty()) {
-            Helper h(this, QStringLiteral("SELECT COLUMN_NAME, DEFAULT_TEXT FROM \"%1\".\"ZEP$DEFAULTS\" WHERE TABLE_NAME = ?1")
+            Helper h(this, QStringLiteral("SELECT COLUMN_NAME, DEFAULT_TEXT FROM "
+                                          "\"%1\".\"ZEP$DEFAULTS\" WHERE TABLE_NAME = ?1")
                                .arg(db));
             h.bind(1, name);
             while (h.row()) {
                 const int idx = t.indexOf(utf8(sqlite3_column_text(h.st, 0)));
-                if (idx >= 0) t.columns[static_cast<size_t>(idx)].defaultText = utf8(sqlite3_column_text(h.st, 1));
+                if (idx >= 0)
+                    t.columns[static_cast<size_t>(idx)].defaultText =
+                        utf8(sqlite3_column_text(h.st, 1));
             }
         }
         auto& slot = tables_[key] = t;
@@ -192,7 +211,8 @@ public:
         auto it = triggers_.find(key);
         if (it != triggers_.end()) return it->second;
         std::vector<TriggerInfo> out;
-        Helper h(this, QStringLiteral("SELECT OWNER, TRIGGER_NAME, BODY FROM \"%1\".\"ZEP$TRIGGERS\" WHERE TABLE_NAME = ?1"
+        Helper h(this, QStringLiteral("SELECT OWNER, TRIGGER_NAME, BODY FROM "
+                                      "\"%1\".\"ZEP$TRIGGERS\" WHERE TABLE_NAME = ?1"
                                       " AND STATUS = 'ENABLED' ORDER BY rowid")
                            .arg(db));
         h.bind(1, tableName);
@@ -218,21 +238,29 @@ public:
         // in its numbering column, so rows copied in from elsewhere cannot collide.
         qint64 next = 1;
         {
-            Helper h(this, QStringLiteral("SELECT NEXT_VALUE FROM \"%1\".\"ZEP$TABLE_SEQUENCES\" WHERE TABLE_NAME = ?1").arg(db));
+            Helper h(
+                this,
+                QStringLiteral(
+                    "SELECT NEXT_VALUE FROM \"%1\".\"ZEP$TABLE_SEQUENCES\" WHERE TABLE_NAME = ?1")
+                    .arg(db));
             h.bind(1, tableName);
             if (h.row()) next = sqlite3_column_int64(h.st, 0);
         }
         for (const QString& col : numberingColumns(db, tableName)) {
-            Helper h(this, QStringLiteral("SELECT max(%1) FROM \"%2\".%3").arg(quoteIdent(col), db, quoteIdent(tableName)));
+            Helper h(this, QStringLiteral("SELECT max(%1) FROM \"%2\".%3")
+                               .arg(quoteIdent(col), db, quoteIdent(tableName)));
             if (h.row() && sqlite3_column_type(h.st, 0) != SQLITE_NULL) {
                 const qint64 top = static_cast<qint64>(sqlite3_column_double(h.st, 0));
                 next = std::max(next, top + 1);
             }
         }
         next = std::max<qint64>(next, 1);
-        Helper up(this, QStringLiteral("INSERT INTO \"%1\".\"ZEP$TABLE_SEQUENCES\" (TABLE_NAME, NEXT_VALUE) VALUES (?1, ?2)"
-                                       " ON CONFLICT (TABLE_NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE")
-                            .arg(db));
+        Helper up(this,
+                  QStringLiteral(
+                      "INSERT INTO \"%1\".\"ZEP$TABLE_SEQUENCES\" (TABLE_NAME, NEXT_VALUE) VALUES "
+                      "(?1, ?2)"
+                      " ON CONFLICT (TABLE_NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE")
+                      .arg(db));
         up.bind(1, tableName);
         sqlite3_bind_int64(up.st, 2, next + 1);
         up.run();
@@ -240,7 +268,8 @@ public:
     }
 
     qint64 nextval(const QString& db, const QString& sequence) override {
-        Helper h(this, QStringLiteral("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG FROM \"%1\".\"ZEP$SEQUENCES\""
+        Helper h(this, QStringLiteral("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, "
+                                      "CYCLE_FLAG FROM \"%1\".\"ZEP$SEQUENCES\""
                                       " WHERE SEQUENCE_NAME = ?1")
                            .arg(db));
         h.bind(1, sequence);
@@ -257,10 +286,15 @@ public:
         if ((inc > 0 && hasMax && value > maxV) || (inc < 0 && hasMin && value < minV)) {
             if (!cycle)
                 fail(8004, QStringLiteral("sequence %1.NEXTVAL %2 and cannot be instantiated")
-                               .arg(sequence, inc > 0 ? QStringLiteral("exceeds MAXVALUE") : QStringLiteral("goes below MINVALUE")));
+                               .arg(sequence, inc > 0 ? QStringLiteral("exceeds MAXVALUE")
+                                                      : QStringLiteral("goes below MINVALUE")));
             handed = inc > 0 ? minV : maxV;
         }
-        Helper up(this, QStringLiteral("UPDATE \"%1\".\"ZEP$SEQUENCES\" SET NEXT_VALUE = ?2 WHERE SEQUENCE_NAME = ?1").arg(db));
+        Helper up(
+            this,
+            QStringLiteral(
+                "UPDATE \"%1\".\"ZEP$SEQUENCES\" SET NEXT_VALUE = ?2 WHERE SEQUENCE_NAME = ?1")
+                .arg(db));
         up.bind(1, sequence);
         sqlite3_bind_int64(up.st, 2, handed + inc);
         up.run();
@@ -271,7 +305,8 @@ public:
     qint64 currval(const QString& db, const QString& sequence) override {
         auto it = currval_.find(db + u'.' + sequence);
         if (it == currval_.end())
-            fail(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(sequence));
+            fail(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session")
+                           .arg(sequence));
         return it->second;
     }
 
@@ -312,7 +347,8 @@ public:
         return h.row() ? sqlite3_column_int(h.st, 0) : 0;
     }
     void stampSchema(const QString& db) {
-        execSql(this->db, QStringLiteral("DROP VIEW IF EXISTS \"%1\".\"ZEP$STAMP\"; CREATE VIEW \"%1\".\"ZEP$STAMP\" AS SELECT 1 AS N")
+        execSql(this->db, QStringLiteral("DROP VIEW IF EXISTS \"%1\".\"ZEP$STAMP\"; CREATE VIEW "
+                                         "\"%1\".\"ZEP$STAMP\" AS SELECT 1 AS N")
                               .arg(db));
     }
 
@@ -339,7 +375,8 @@ public:
             const int code = msg.mid(4, 5).toInt(&ok);
             if (ok) return EOracleError(code, msg.mid(11));
         }
-        if (msg.startsWith(QLatin1String("no such table")) || msg.startsWith(QLatin1String("no such view")))
+        if (msg.startsWith(QLatin1String("no such table")) ||
+            msg.startsWith(QLatin1String("no such view")))
             return EOracleError(942, QStringLiteral("table or view does not exist"));
         if (msg.startsWith(QLatin1String("no such column: "))) {
             QStringList parts = msg.mid(16).split(u'.');
@@ -347,7 +384,8 @@ public:
             return EOracleError(904, parts.join(u'.') + QStringLiteral(": invalid identifier"));
         }
         if (msg.startsWith(QLatin1String("no such function: ")))
-            return EOracleError(904, QStringLiteral("\"%1\": invalid identifier").arg(msg.mid(18).toUpper()));
+            return EOracleError(
+                904, QStringLiteral("\"%1\": invalid identifier").arg(msg.mid(18).toUpper()));
         if (msg.startsWith(QLatin1String("ambiguous column name")))
             return EOracleError(918, QStringLiteral("column ambiguously defined"));
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) {
@@ -360,12 +398,17 @@ public:
             const QString owner = tr ? tr->targetOwner : userName;
             const QString table = tr ? tr->targetTable : msg.section(u' ', -1).section(u'.', 0, 0);
             if (tr && tr->isUpdate)
-                return EOracleError(1407, QStringLiteral("cannot update (\"%1\".\"%2\".\"%3\") to NULL").arg(owner, table, col));
-            return EOracleError(1400, QStringLiteral("cannot insert NULL into (\"%1\".\"%2\".\"%3\")").arg(owner, table, col));
+                return EOracleError(1407,
+                                    QStringLiteral("cannot update (\"%1\".\"%2\".\"%3\") to NULL")
+                                        .arg(owner, table, col));
+            return EOracleError(1400,
+                                QStringLiteral("cannot insert NULL into (\"%1\".\"%2\".\"%3\")")
+                                    .arg(owner, table, col));
         }
         if (rc == SQLITE_CONSTRAINT_CHECK) {
             const QString owner = tr ? tr->targetOwner : userName;
-            return EOracleError(2290, QStringLiteral("check constraint (%1.%2) violated").arg(owner, msg.section(u' ', -1)));
+            return EOracleError(2290, QStringLiteral("check constraint (%1.%2) violated")
+                                          .arg(owner, msg.section(u' ', -1)));
         }
         if (msg.contains(QLatin1String("values for")) && msg.contains(QLatin1String("columns"))) {
             const QStringList w = msg.split(u' ');
@@ -377,36 +420,53 @@ public:
         if (msg.startsWith(QLatin1String("sub-select returns")))
             return EOracleError(913, QStringLiteral("too many values"));
         if (msg.contains(QLatin1String("do not have the same number of result columns")))
-            return EOracleError(1789, QStringLiteral("query block has incorrect number of result columns"));
+            return EOracleError(
+                1789, QStringLiteral("query block has incorrect number of result columns"));
         if (msg.startsWith(QLatin1String("misuse of aggregate")) ||
             msg.startsWith(QLatin1String("aggregate functions are not allowed")))
             return EOracleError(934, QStringLiteral("group function is not allowed here"));
         switch (primary) {
             case SQLITE_BUSY:
             case SQLITE_LOCKED:
-                return EOracleError(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
-            case SQLITE_FULL: return EOracleError(1653, QStringLiteral("unable to extend table: the disk is full"));
-            case SQLITE_READONLY: return EOracleError(16000, QStringLiteral("database open for read-only access"));
-            case SQLITE_IOERR: return EOracleError(1114, QStringLiteral("IO error writing block to file: %1").arg(msg));
+                return EOracleError(
+                    54, QStringLiteral(
+                            "resource busy and acquire with NOWAIT specified or timeout expired"));
+            case SQLITE_FULL:
+                return EOracleError(1653,
+                                    QStringLiteral("unable to extend table: the disk is full"));
+            case SQLITE_READONLY:
+                return EOracleError(16000, QStringLiteral("database open for read-only access"));
+            case SQLITE_IOERR:
+                return EOracleError(1114,
+                                    QStringLiteral("IO error writing block to file: %1").arg(msg));
             case SQLITE_CORRUPT:
-            case SQLITE_NOTADB: return EOracleError(1578, QStringLiteral("ORACLE data block corrupted: %1").arg(msg));
-            case SQLITE_CANTOPEN: return EOracleError(1157, QStringLiteral("cannot identify/lock data file: %1").arg(msg));
-            default: break;
+            case SQLITE_NOTADB:
+                return EOracleError(1578,
+                                    QStringLiteral("ORACLE data block corrupted: %1").arg(msg));
+            case SQLITE_CANTOPEN:
+                return EOracleError(1157,
+                                    QStringLiteral("cannot identify/lock data file: %1").arg(msg));
+            default:
+                break;
         }
-        return EOracleError(604, QStringLiteral("error occurred at recursive SQL level 1: %1").arg(msg));
+        return EOracleError(604,
+                            QStringLiteral("error occurred at recursive SQL level 1: %1").arg(msg));
     }
 
     // The name of the unique index (= constraint) whose columns SQLite's message lists.
     QString constraintName(const Translated* tr, const QString& msg) {
         const QString list = msg.section(QStringLiteral(": "), 1);
         QStringList cols;
-        for (const QString& p : list.split(QStringLiteral(", "))) cols << p.section(u'.', -1).trimmed();
+        for (const QString& p : list.split(QStringLiteral(", ")))
+            cols << p.section(u'.', -1).trimmed();
         std::sort(cols.begin(), cols.end());
         if (!tr || tr->targetTable.isEmpty()) return cols.join(u',');
         try {
             std::vector<QString> names;
             {
-                Helper h(this, QStringLiteral("SELECT name FROM pragma_index_list(?1, ?2) WHERE \"unique\" = 1"));
+                Helper h(this,
+                         QStringLiteral(
+                             "SELECT name FROM pragma_index_list(?1, ?2) WHERE \"unique\" = 1"));
                 h.bind(1, tr->targetTable);
                 h.bind(2, tr->targetDb);
                 while (h.row()) names.push_back(utf8(sqlite3_column_text(h.st, 0)));
@@ -418,7 +478,8 @@ public:
                 h.bind(2, tr->targetDb);
                 while (h.row()) ic << utf8(sqlite3_column_text(h.st, 0));
                 std::sort(ic.begin(), ic.end());
-                if (ic == cols) return n.startsWith(QLatin1String("sqlite_autoindex")) ? cols.join(u',') : n;
+                if (ic == cols)
+                    return n.startsWith(QLatin1String("sqlite_autoindex")) ? cols.join(u',') : n;
             }
         } catch (const EOracleError&) {
         }
@@ -436,8 +497,8 @@ public:
             if (it != c->helpers_.end()) {
                 st = it->second;
             } else {
-                const int rc = sqlite3_prepare_v3(c->db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st,
-                                                  nullptr);
+                const int rc = sqlite3_prepare_v3(c->db, sql.toUtf8().constData(), -1,
+                                                  SQLITE_PREPARE_PERSISTENT, &st, nullptr);
                 if (rc != SQLITE_OK) throw c->error(rc, nullptr);
                 c->helpers_[sql] = st;
             }
@@ -473,7 +534,7 @@ public:
 
     void executeDdl(const sql::Statement& st);
 
-private:
+  private:
     QString stampUser_;
     std::unordered_map<QString, TableInfo> tables_;
     std::unordered_map<QString, std::vector<TriggerInfo>> triggers_;
@@ -494,7 +555,9 @@ private:
         if (t) {
             std::vector<QString> indexes;
             {
-                Helper h(this, QStringLiteral("SELECT name FROM pragma_index_list(?1, ?2) WHERE \"unique\" = 1"));
+                Helper h(this,
+                         QStringLiteral(
+                             "SELECT name FROM pragma_index_list(?1, ?2) WHERE \"unique\" = 1"));
                 h.bind(1, tableName);
                 h.bind(2, db);
                 while (h.row()) indexes.push_back(utf8(sqlite3_column_text(h.st, 0)));
@@ -509,7 +572,8 @@ private:
                 const int idx = t->indexOf(cols[0]);
                 if (idx < 0) continue;
                 const QString type = t->columns[static_cast<size_t>(idx)].type;
-                if ((type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT")) && !out.contains(cols[0]))
+                if ((type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT")) &&
+                    !out.contains(cols[0]))
                     out << cols[0];
             }
             if (out.isEmpty()) {
@@ -519,9 +583,9 @@ private:
                 digits = digits.left(3);
                 for (const ColumnInfo& c : t->columns) {
                     if (c.type != QLatin1String("NUMBER")) continue;
-                    if (!digits.isEmpty() &&
-                        (c.name == QLatin1String("SIFRA") + digits || c.name == QLatin1String("IDPO_") + digits ||
-                         c.name == QLatin1String("ID___") + digits))
+                    if (!digits.isEmpty() && (c.name == QLatin1String("SIFRA") + digits ||
+                                              c.name == QLatin1String("IDPO_") + digits ||
+                                              c.name == QLatin1String("ID___") + digits))
                         out << c.name;
                 }
             }
@@ -533,13 +597,15 @@ private:
     QString uniqueIndexName(const QString& db) {
         for (int n = 1;; ++n) {
             const QString name = QStringLiteral("SYS_C%1").arg(n, 7, 10, QLatin1Char('0'));
-            Helper h(this, QStringLiteral("SELECT 1 FROM \"%1\".sqlite_master WHERE name = ?1").arg(db));
+            Helper h(this,
+                     QStringLiteral("SELECT 1 FROM \"%1\".sqlite_master WHERE name = ?1").arg(db));
             h.bind(1, name);
             if (!h.row()) return name;
         }
     }
     bool objectExists(const QString& db, const QString& name, const char* type = nullptr) {
-        Helper h(this, QStringLiteral("SELECT type FROM \"%1\".sqlite_master WHERE name = ?1").arg(db));
+        Helper h(this,
+                 QStringLiteral("SELECT type FROM \"%1\".sqlite_master WHERE name = ?1").arg(db));
         h.bind(1, name);
         while (h.row())
             if (!type || utf8(sqlite3_column_text(h.st, 0)) == QLatin1String(type)) return true;
@@ -562,7 +628,8 @@ void Core::createTable(const sql::CreateTable& ct) {
     if (isDictionaryView(ct.table.name) || ct.table.name.startsWith(QLatin1String("ZEP$")) ||
         ct.table.name.startsWith(QLatin1String("SQLITE_"), Qt::CaseInsensitive))
         fail(955, QStringLiteral("name is already used by an existing object"));
-    if (objectExists(d, ct.table.name)) fail(955, QStringLiteral("name is already used by an existing object"));
+    if (objectExists(d, ct.table.name))
+        fail(955, QStringLiteral("name is already used by an existing object"));
     QSet<QString> seen;
     QSet<QString> pkCols;
     int pks = 0;
@@ -589,20 +656,26 @@ void Core::createTable(const sql::CreateTable& ct) {
         }
     }
     if (defs.isEmpty()) fail(904, QStringLiteral("invalid identifier"));
-    execSql(db, QStringLiteral("CREATE TABLE \"%1\".%2 (%3)").arg(d, quoteIdent(ct.table.name), defs.join(QStringLiteral(", "))));
+    execSql(db, QStringLiteral("CREATE TABLE \"%1\".%2 (%3)")
+                    .arg(d, quoteIdent(ct.table.name), defs.join(QStringLiteral(", "))));
     for (const sql::Constraint& k : ct.constraints) {
         if (k.kind == sql::Constraint::Check) continue;
         const QString name = k.name.isEmpty() ? uniqueIndexName(d) : k.name;
-        if (objectExists(d, name)) fail(955, QStringLiteral("name is already used by an existing object"));
+        if (objectExists(d, name))
+            fail(955, QStringLiteral("name is already used by an existing object"));
         QStringList cols;
         for (const QString& c : k.columns) cols << quoteIdent(c);
         execSql(db, QStringLiteral("CREATE UNIQUE INDEX \"%1\".%2 ON %3 (%4)")
-                        .arg(d, quoteIdent(name), quoteIdent(ct.table.name), cols.join(QStringLiteral(", "))));
+                        .arg(d, quoteIdent(name), quoteIdent(ct.table.name),
+                             cols.join(QStringLiteral(", "))));
     }
     for (const sql::ColumnDef& c : ct.columns) {
         if (c.defaultText.isEmpty()) continue;
-        translateColumnExpr(c.defaultExpr, *this);  // an unknown function fails here, not at the first insert
-        Helper h(this, QStringLiteral("INSERT OR REPLACE INTO \"%1\".\"ZEP$DEFAULTS\" VALUES (?1, ?2, ?3)").arg(d));
+        translateColumnExpr(c.defaultExpr,
+                            *this);  // an unknown function fails here, not at the first insert
+        Helper h(this, QStringLiteral(
+                           "INSERT OR REPLACE INTO \"%1\".\"ZEP$DEFAULTS\" VALUES (?1, ?2, ?3)")
+                           .arg(d));
         h.bind(1, ct.table.name);
         h.bind(2, c.name);
         h.bind(3, c.defaultText);
@@ -616,20 +689,27 @@ void Core::alterTableAdd(const sql::CreateTable& ct) {
     if (!t) fail(942, QStringLiteral("table or view does not exist"));
     const QString tableName = ct.table.name;
     for (const sql::ColumnDef& c : ct.columns) {
-        if (t->indexOf(c.name) >= 0) fail(1430, QStringLiteral("column being added already exists in table"));
+        if (t->indexOf(c.name) >= 0)
+            fail(1430, QStringLiteral("column being added already exists in table"));
         if (c.notNull)
-            fail(1758, QStringLiteral("table must be empty to add mandatory (NOT NULL) column (the embedded database "
-                                      "adds nullable columns only)"));
+            fail(
+                1758,
+                QStringLiteral(
+                    "table must be empty to add mandatory (NOT NULL) column (the embedded database "
+                    "adds nullable columns only)"));
     }
     for (const sql::Constraint& k : ct.constraints)
         if (k.kind == sql::Constraint::Check)
-            fail(900, QStringLiteral("invalid SQL statement: the embedded database cannot add CHECK constraints later"));
+            fail(900, QStringLiteral("invalid SQL statement: the embedded database cannot add "
+                                     "CHECK constraints later"));
     for (const sql::ColumnDef& c : ct.columns) {
         execSql(db, QStringLiteral("ALTER TABLE \"%1\".%2 ADD COLUMN %3 %4")
                         .arg(d, quoteIdent(tableName), quoteIdent(c.name), declaredType(c)));
         if (!c.defaultText.isEmpty()) {
             translateColumnExpr(c.defaultExpr, *this);
-            Helper h(this, QStringLiteral("INSERT OR REPLACE INTO \"%1\".\"ZEP$DEFAULTS\" VALUES (?1, ?2, ?3)").arg(d));
+            Helper h(this, QStringLiteral(
+                               "INSERT OR REPLACE INTO \"%1\".\"ZEP$DEFAULTS\" VALUES (?1, ?2, ?3)")
+                               .arg(d));
             h.bind(1, tableName);
             h.bind(2, c.name);
             h.bind(3, c.defaultText);
@@ -640,18 +720,23 @@ void Core::alterTableAdd(const sql::CreateTable& ct) {
     const TableInfo* after = table(d, tableName);
     for (const sql::Constraint& k : ct.constraints) {
         for (const QString& c : k.columns)
-            if (after->indexOf(c) < 0) fail(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            if (after->indexOf(c) < 0)
+                fail(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
         const QString name = k.name.isEmpty() ? uniqueIndexName(d) : k.name;
-        if (objectExists(d, name)) fail(955, QStringLiteral("name is already used by an existing object"));
+        if (objectExists(d, name))
+            fail(955, QStringLiteral("name is already used by an existing object"));
         QStringList cols;
         for (const QString& c : k.columns) cols << quoteIdent(c);
-        const int rc = sqlite3_exec(db, QStringLiteral("CREATE UNIQUE INDEX \"%1\".%2 ON %3 (%4)")
-                                            .arg(d, quoteIdent(name), quoteIdent(tableName), cols.join(QStringLiteral(", ")))
-                                            .toUtf8()
-                                            .constData(),
-                                    nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(
+            db,
+            QStringLiteral("CREATE UNIQUE INDEX \"%1\".%2 ON %3 (%4)")
+                .arg(d, quoteIdent(name), quoteIdent(tableName), cols.join(QStringLiteral(", ")))
+                .toUtf8()
+                .constData(),
+            nullptr, nullptr, nullptr);
         if ((rc & 0xff) == SQLITE_CONSTRAINT)
-            fail(2299, QStringLiteral("cannot validate (%1.%2) - duplicate keys found").arg(ownerOf(d), name));
+            fail(2299, QStringLiteral("cannot validate (%1.%2) - duplicate keys found")
+                           .arg(ownerOf(d), name));
         if (rc != SQLITE_OK) throw error(rc, nullptr);
     }
 }
@@ -663,30 +748,39 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
     const TableInfo* t = table(tableDb, tr.table.name);
     if (!t) fail(942, QStringLiteral("table or view does not exist"));
     bool assigns = false;
-    std::function<void(const std::vector<sql::TriggerAction>&)> scan = [&](const std::vector<sql::TriggerAction>& as) {
-        for (const sql::TriggerAction& a : as) {
-            if (a.kind == sql::TriggerAction::Assign) {
-                assigns = true;
-                if (t->indexOf(a.column) < 0)
-                    fail(904, QStringLiteral("\"NEW\".\"%1\": invalid identifier").arg(a.column));
+    std::function<void(const std::vector<sql::TriggerAction>&)> scan =
+        [&](const std::vector<sql::TriggerAction>& as) {
+            for (const sql::TriggerAction& a : as) {
+                if (a.kind == sql::TriggerAction::Assign) {
+                    assigns = true;
+                    if (t->indexOf(a.column) < 0)
+                        fail(904,
+                             QStringLiteral("\"NEW\".\"%1\": invalid identifier").arg(a.column));
+                }
+                for (const auto& b : a.branches) scan(b);
             }
-            for (const auto& b : a.branches) scan(b);
-        }
-    };
+        };
     scan(tr.body);
     if (assigns && (!tr.before || (tr.onDelete && !tr.onInsert && !tr.onUpdate)))
         fail(4084, QStringLiteral("cannot change NEW values for this trigger type"));
     // Is the name taken by a trigger of the same owner, in any schema?
     QString existingDb;
     for (const QString& d : QStringList{QStringLiteral("main")} + attached) {
-        Helper h(this, QStringLiteral("SELECT 1 FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2").arg(d));
+        Helper h(this,
+                 QStringLiteral(
+                     "SELECT 1 FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2")
+                     .arg(d));
         h.bind(1, owner);
         h.bind(2, tr.trigger.name);
         if (h.row()) existingDb = d;
     }
     if (!existingDb.isEmpty()) {
-        if (!tr.orReplace) fail(4081, QStringLiteral("trigger '%1' already exists").arg(tr.trigger.name));
-        Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2").arg(existingDb));
+        if (!tr.orReplace)
+            fail(4081, QStringLiteral("trigger '%1' already exists").arg(tr.trigger.name));
+        Helper h(this,
+                 QStringLiteral(
+                     "DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2")
+                     .arg(existingDb));
         h.bind(1, owner);
         h.bind(2, tr.trigger.name);
         h.run();
@@ -695,9 +789,11 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
     if (tr.onInsert) events << QStringLiteral("INSERT");
     if (tr.onUpdate) events << QStringLiteral("UPDATE");
     if (tr.onDelete) events << QStringLiteral("DELETE");
-    Helper h(this, QStringLiteral("INSERT INTO \"%1\".\"ZEP$TRIGGERS\" (OWNER, TRIGGER_NAME, TABLE_NAME, STATUS, TRIGGER_TYPE,"
-                                  " TRIGGERING_EVENT, BODY) VALUES (?1, ?2, ?3, 'ENABLED', ?4, ?5, ?6)")
-                       .arg(tableDb));
+    Helper h(this,
+             QStringLiteral("INSERT INTO \"%1\".\"ZEP$TRIGGERS\" (OWNER, TRIGGER_NAME, TABLE_NAME, "
+                            "STATUS, TRIGGER_TYPE,"
+                            " TRIGGERING_EVENT, BODY) VALUES (?1, ?2, ?3, 'ENABLED', ?4, ?5, ?6)")
+                 .arg(tableDb));
     h.bind(1, owner);
     h.bind(2, tr.trigger.name);
     h.bind(3, tr.table.name);
@@ -727,13 +823,18 @@ void Core::createTrigger(const sql::CreateTrigger& tr) {
 void Core::alterTrigger(const sql::TableName& name, bool enable, bool compileOnly) {
     const QString owner = name.schema.isEmpty() ? userName : name.schema;
     for (const QString& d : QStringList{QStringLiteral("main")} + attached) {
-        Helper h(this, QStringLiteral("SELECT 1 FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2").arg(d));
+        Helper h(this,
+                 QStringLiteral(
+                     "SELECT 1 FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2")
+                     .arg(d));
         h.bind(1, owner);
         h.bind(2, name.name);
         if (!h.row()) continue;
         h.done();
         if (compileOnly) return;
-        Helper up(this, QStringLiteral("UPDATE \"%1\".\"ZEP$TRIGGERS\" SET STATUS = ?3 WHERE OWNER = ?1 AND TRIGGER_NAME = ?2").arg(d));
+        Helper up(this, QStringLiteral("UPDATE \"%1\".\"ZEP$TRIGGERS\" SET STATUS = ?3 WHERE OWNER "
+                                       "= ?1 AND TRIGGER_NAME = ?2")
+                            .arg(d));
         up.bind(1, owner);
         up.bind(2, name.name);
         up.bind(3, enable ? QStringLiteral("ENABLED") : QStringLiteral("DISABLED"));
@@ -752,25 +853,36 @@ void Core::drop(const sql::Statement& st) {
             fail(942, QStringLiteral("table or view does not exist"));
         execSql(db, QStringLiteral("DROP TABLE \"%1\".%2").arg(d, quoteIdent(n)));
         {
-            Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE TABLE_NAME = ?1").arg(d));
+            Helper h(
+                this,
+                QStringLiteral("DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE TABLE_NAME = ?1").arg(d));
             h.bind(1, n);
             h.run();
         }
-        Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$DEFAULTS\" WHERE TABLE_NAME = ?1").arg(d));
+        Helper h(
+            this,
+            QStringLiteral("DELETE FROM \"%1\".\"ZEP$DEFAULTS\" WHERE TABLE_NAME = ?1").arg(d));
         h.bind(1, n);
         h.run();
     } else if (st.objectType == QLatin1String("SEQUENCE")) {
-        Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$SEQUENCES\" WHERE SEQUENCE_NAME = ?1").arg(d));
+        Helper h(
+            this,
+            QStringLiteral("DELETE FROM \"%1\".\"ZEP$SEQUENCES\" WHERE SEQUENCE_NAME = ?1").arg(d));
         h.bind(1, n);
         h.run();
         if (sqlite3_changes(db) == 0) fail(2289, QStringLiteral("sequence does not exist"));
     } else if (st.objectType == QLatin1String("INDEX")) {
-        if (!objectExists(d, n, "index")) fail(1418, QStringLiteral("specified index does not exist"));
+        if (!objectExists(d, n, "index"))
+            fail(1418, QStringLiteral("specified index does not exist"));
         execSql(db, QStringLiteral("DROP INDEX \"%1\".%2").arg(d, quoteIdent(n)));
     } else if (st.objectType == QLatin1String("TRIGGER")) {
         const QString owner = st.name.schema.isEmpty() ? userName : st.name.schema;
         for (const QString& other : QStringList{QStringLiteral("main")} + attached) {
-            Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2").arg(other));
+            Helper h(
+                this,
+                QStringLiteral(
+                    "DELETE FROM \"%1\".\"ZEP$TRIGGERS\" WHERE OWNER = ?1 AND TRIGGER_NAME = ?2")
+                    .arg(other));
             h.bind(1, owner);
             h.bind(2, n);
             h.run();
@@ -789,23 +901,32 @@ void Core::executeDdl(const sql::Statement& st) {
     execSql(db, QStringLiteral("BEGIN"));
     try {
         switch (st.kind) {
-            case sql::Statement::CreateTable: createTable(*st.createTable); break;
-            case sql::Statement::AlterTableAdd: alterTableAdd(*st.createTable); break;
+            case sql::Statement::CreateTable:
+                createTable(*st.createTable);
+                break;
+            case sql::Statement::AlterTableAdd:
+                alterTableAdd(*st.createTable);
+                break;
             case sql::Statement::AlterTableDropColumn: {
                 const QString d = schemaDb(st.name.schema);
                 const TableInfo* t = table(d, st.name.name);
                 if (!t) fail(942, QStringLiteral("table or view does not exist"));
                 for (const QString& c : st.columns) {
-                    if (t->indexOf(c) < 0) fail(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
-                    const int rc = sqlite3_exec(db, QStringLiteral("ALTER TABLE \"%1\".%2 DROP COLUMN %3")
-                                                        .arg(d, quoteIdent(st.name.name), quoteIdent(c))
-                                                        .toUtf8()
-                                                        .constData(),
-                                                nullptr, nullptr, nullptr);
+                    if (t->indexOf(c) < 0)
+                        fail(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                    const int rc =
+                        sqlite3_exec(db,
+                                     QStringLiteral("ALTER TABLE \"%1\".%2 DROP COLUMN %3")
+                                         .arg(d, quoteIdent(st.name.name), quoteIdent(c))
+                                         .toUtf8()
+                                         .constData(),
+                                     nullptr, nullptr, nullptr);
                     if (rc != SQLITE_OK)
                         fail(12991, QStringLiteral("column %1 is referenced in a key or index (%2)")
                                         .arg(c, QString::fromUtf8(sqlite3_errmsg(db))));
-                    Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$DEFAULTS\" WHERE TABLE_NAME = ?1 AND COLUMN_NAME = ?2").arg(d));
+                    Helper h(this, QStringLiteral("DELETE FROM \"%1\".\"ZEP$DEFAULTS\" WHERE "
+                                                  "TABLE_NAME = ?1 AND COLUMN_NAME = ?2")
+                                       .arg(d));
                     h.bind(1, st.name.name);
                     h.bind(2, c);
                     h.run();
@@ -815,14 +936,20 @@ void Core::executeDdl(const sql::Statement& st) {
             case sql::Statement::CreateSequence: {
                 const sql::CreateSequence& s = *st.createSequence;
                 const QString d = schemaDb(s.sequence.schema);
-                Helper chk(this, QStringLiteral("SELECT 1 FROM \"%1\".\"ZEP$SEQUENCES\" WHERE SEQUENCE_NAME = ?1").arg(d));
+                Helper chk(this,
+                           QStringLiteral(
+                               "SELECT 1 FROM \"%1\".\"ZEP$SEQUENCES\" WHERE SEQUENCE_NAME = ?1")
+                               .arg(d));
                 chk.bind(1, s.sequence.name);
                 if (chk.row() || objectExists(d, s.sequence.name))
                     fail(955, QStringLiteral("name is already used by an existing object"));
                 chk.done();
-                Helper h(this, QStringLiteral("INSERT INTO \"%1\".\"ZEP$SEQUENCES\" (SEQUENCE_NAME, NEXT_VALUE, INCREMENT_BY,"
-                                              " MIN_VALUE, MAX_VALUE, CYCLE_FLAG) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-                                   .arg(d));
+                Helper h(this,
+                         QStringLiteral(
+                             "INSERT INTO \"%1\".\"ZEP$SEQUENCES\" (SEQUENCE_NAME, NEXT_VALUE, "
+                             "INCREMENT_BY,"
+                             " MIN_VALUE, MAX_VALUE, CYCLE_FLAG) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+                             .arg(d));
                 h.bind(1, s.sequence.name);
                 sqlite3_bind_int64(h.st, 2, s.start);
                 sqlite3_bind_int64(h.st, 3, s.increment);
@@ -839,35 +966,47 @@ void Core::executeDdl(const sql::Statement& st) {
             case sql::Statement::CreateIndex: {
                 const sql::CreateIndex& ix = *st.createIndex;
                 const QString d = schemaDb(ix.table.schema);
-                if (!table(d, ix.table.name)) fail(942, QStringLiteral("table or view does not exist"));
-                if (objectExists(d, ix.index.name)) fail(955, QStringLiteral("name is already used by an existing object"));
+                if (!table(d, ix.table.name))
+                    fail(942, QStringLiteral("table or view does not exist"));
+                if (objectExists(d, ix.index.name))
+                    fail(955, QStringLiteral("name is already used by an existing object"));
                 QStringList cols;
                 for (const sql::OrderItem& o : ix.columns)
-                    cols << translateColumnExpr(o.expr, *this) + (o.desc ? QStringLiteral(" DESC") : QString());
-                const int rc = sqlite3_exec(db, QStringLiteral("CREATE %1INDEX \"%2\".%3 ON %4 (%5)")
-                                                    .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), d,
-                                                         quoteIdent(ix.index.name), quoteIdent(ix.table.name),
-                                                         cols.join(QStringLiteral(", ")))
-                                                    .toUtf8()
-                                                    .constData(),
-                                            nullptr, nullptr, nullptr);
+                    cols << translateColumnExpr(o.expr, *this) +
+                                (o.desc ? QStringLiteral(" DESC") : QString());
+                const int rc =
+                    sqlite3_exec(db,
+                                 QStringLiteral("CREATE %1INDEX \"%2\".%3 ON %4 (%5)")
+                                     .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), d,
+                                          quoteIdent(ix.index.name), quoteIdent(ix.table.name),
+                                          cols.join(QStringLiteral(", ")))
+                                     .toUtf8()
+                                     .constData(),
+                                 nullptr, nullptr, nullptr);
                 if ((rc & 0xff) == SQLITE_CONSTRAINT)
                     fail(1452, QStringLiteral("cannot CREATE UNIQUE INDEX; duplicate keys found"));
                 if (rc != SQLITE_OK) throw error(rc, nullptr);
                 break;
             }
-            case sql::Statement::CreateTrigger: createTrigger(*st.createTrigger); break;
+            case sql::Statement::CreateTrigger:
+                createTrigger(*st.createTrigger);
+                break;
             case sql::Statement::AlterTrigger:
                 alterTrigger(st.name, st.flag, st.objectType == QLatin1String("COMPILE"));
                 break;
-            case sql::Statement::Drop: drop(st); break;
+            case sql::Statement::Drop:
+                drop(st);
+                break;
             case sql::Statement::Truncate: {
                 const QString d = schemaDb(st.name.schema);
-                if (!table(d, st.name.name)) fail(942, QStringLiteral("table or view does not exist"));
-                execSql(db, QStringLiteral("DELETE FROM \"%1\".%2").arg(d, quoteIdent(st.name.name)));
+                if (!table(d, st.name.name))
+                    fail(942, QStringLiteral("table or view does not exist"));
+                execSql(db,
+                        QStringLiteral("DELETE FROM \"%1\".%2").arg(d, quoteIdent(st.name.name)));
                 break;
             }
-            default: fail(900, QStringLiteral("invalid SQL statement"));
+            default:
+                fail(900, QStringLiteral("invalid SQL statement"));
         }
         execSql(db, QStringLiteral("COMMIT"));
     } catch (...) {
@@ -881,8 +1020,9 @@ void Core::executeDdl(const sql::Statement& st) {
 // ---------------------------------------------------------------------------- Statement
 
 class SqliteStatement : public Statement {
-public:
-    SqliteStatement(std::shared_ptr<Core> core, const QString& text) : core_(std::move(core)), text_(text) {
+  public:
+    SqliteStatement(std::shared_ptr<Core> core, const QString& text)
+        : core_(std::move(core)), text_(text) {
         prepare();
     }
     ~SqliteStatement() override { finalize(); }
@@ -896,7 +1036,9 @@ public:
     }
     bool isQuery() const override { return tr_->kind == Translated::Query; }
 
-    void bind(const QString& name, const QVariant& value) override { binds_[name.toUpper()] = value; }
+    void bind(const QString& name, const QVariant& value) override {
+        binds_[name.toUpper()] = value;
+    }
     void bindLob(const QString& name) override {
         binds_.remove(name.toUpper());
         lobVars_.insert(name.toUpper());
@@ -935,12 +1077,23 @@ public:
                 hasRow_ = stepQuery();
                 break;
             }
-            case Translated::Dml: runDml(stmt_, *tr_); break;
-            case Translated::Block: runBlock(); break;
-            case Translated::Ddl: core_->executeDdl(*tr_->ddl); break;
-            case Translated::Commit: core_->commit(); break;
-            case Translated::Rollback: core_->rollback(); break;
-            case Translated::Noop: break;
+            case Translated::Dml:
+                runDml(stmt_, *tr_);
+                break;
+            case Translated::Block:
+                runBlock();
+                break;
+            case Translated::Ddl:
+                core_->executeDdl(*tr_->ddl);
+                break;
+            case Translated::Commit:
+                core_->commit();
+                break;
+            case Translated::Rollback:
+                core_->rollback();
+                break;
+            case Translated::Noop:
+                break;
         }
     }
 
@@ -962,7 +1115,9 @@ public:
         if (stmt_ && !core_->closed) sqlite3_reset(stmt_);
     }
 
-    int columnCount() const override { return stmt_ && isQuery() ? sqlite3_column_count(stmt_) : 0; }
+    int columnCount() const override {
+        return stmt_ && isQuery() ? sqlite3_column_count(stmt_) : 0;
+    }
     QString columnName(int i) const override {
         return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
     }
@@ -980,22 +1135,29 @@ public:
         core_->ensureOpen();
         if (!isQuery() || !hasRow_) fail(1002, QStringLiteral("fetch out of sequence"));
         if (tr_->rowidDb.isEmpty())
-            fail(1446, QStringLiteral("cannot select ROWID from, or sample, a view with DISTINCT, GROUP BY, etc."));
+            fail(1446,
+                 QStringLiteral(
+                     "cannot select ROWID from, or sample, a view with DISTINCT, GROUP BY, etc."));
         int col = -1;
         for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
-            if (QString::fromUtf8(sqlite3_column_name(stmt_, i)).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) {
+            if (QString::fromUtf8(sqlite3_column_name(stmt_, i))
+                    .compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) {
                 col = i;
                 break;
             }
-        if (col < 0) fail(1446, QStringLiteral("cannot select ROWID from, or sample, a view with DISTINCT, GROUP BY, etc."));
+        if (col < 0)
+            fail(1446,
+                 QStringLiteral(
+                     "cannot select ROWID from, or sample, a view with DISTINCT, GROUP BY, etc."));
         const qint64 rowid = sqlite3_column_int64(stmt_, col);
         core_->begin();
-        Core::Helper h(core_.get(), QStringLiteral("DELETE FROM \"%1\".%2 WHERE rowid = ?1").arg(tr_->rowidDb, quoteIdent(tr_->rowidTable)));
+        Core::Helper h(core_.get(), QStringLiteral("DELETE FROM \"%1\".%2 WHERE rowid = ?1")
+                                        .arg(tr_->rowidDb, quoteIdent(tr_->rowidTable)));
         sqlite3_bind_int64(h.st, 1, rowid);
         h.run();
     }
 
-private:
+  private:
     std::shared_ptr<Core> core_;
     QString text_;
     std::shared_ptr<const Translated> tr_;
@@ -1015,8 +1177,8 @@ private:
     sqlite3_stmt* prepareSql(const QString& sql) {
         sqlite3_stmt* st = nullptr;
         const QByteArray b = sql.toUtf8();
-        const int rc = sqlite3_prepare_v3(core_->db, b.constData(), static_cast<int>(b.size()), SQLITE_PREPARE_PERSISTENT,
-                                          &st, nullptr);
+        const int rc = sqlite3_prepare_v3(core_->db, b.constData(), static_cast<int>(b.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &st, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(st);
             throw core_->error(rc, tr_.get());
@@ -1090,7 +1252,8 @@ private:
     // Runs an INSERT, UPDATE or DELETE inside the session's transaction. A RETURNING
     // clause that would return several rows into scalar variables fails as in Oracle and
     // leaves nothing changed.
-    void runDml(sqlite3_stmt* st, const Translated& t, const QHash<QString, QVariant>* assigned = nullptr) {
+    void runDml(sqlite3_stmt* st, const Translated& t,
+                const QHash<QString, QVariant>* assigned = nullptr) {
         core_->begin();
         bindAll(st, t, assigned);
         const bool returning = !t.returningInto.isEmpty();
@@ -1122,26 +1285,30 @@ private:
             }
             const EOracleError e = core_->error(rc, &t);
             sqlite3_reset(st);
-            if (returning) execSql(core_->db, QStringLiteral("ROLLBACK TO zep_returning; RELEASE zep_returning"));
+            if (returning)
+                execSql(core_->db,
+                        QStringLiteral("ROLLBACK TO zep_returning; RELEASE zep_returning"));
             throw e;
         }
         changes_ = sqlite3_changes(core_->db);
         sqlite3_reset(st);
         if (returning) {
             if (rows > 1) {
-                execSql(core_->db, QStringLiteral("ROLLBACK TO zep_returning; RELEASE zep_returning"));
+                execSql(core_->db,
+                        QStringLiteral("ROLLBACK TO zep_returning; RELEASE zep_returning"));
                 out_.clear();
                 lobs_.clear();
                 assigned_.clear();
-                fail(1422, QStringLiteral("exact fetch returns more than requested number of rows"));
+                fail(1422,
+                     QStringLiteral("exact fetch returns more than requested number of rows"));
             }
             execSql(core_->db, QStringLiteral("RELEASE zep_returning"));
         }
     }
 
     // Runs a query of a block; returns its rows' first values (at most two rows are read).
-    std::vector<QVariantList> blockRows(sqlite3_stmt* st, const Translated& t, const QHash<QString, QVariant>& assigned,
-                                        size_t limit) {
+    std::vector<QVariantList> blockRows(sqlite3_stmt* st, const Translated& t,
+                                        const QHash<QString, QVariant>& assigned, size_t limit) {
         bindAll(st, t, &assigned);
         std::vector<QVariantList> rows;
         for (;;) {
@@ -1173,9 +1340,14 @@ private:
             const BlockStep& s = tr_->steps[k];
             sqlite3_stmt* st = steps_[k];
             switch (s.kind) {
-                case BlockStep::Null: break;
-                case BlockStep::Commit: core_->commit(); break;
-                case BlockStep::Rollback: core_->rollback(); break;
+                case BlockStep::Null:
+                    break;
+                case BlockStep::Commit:
+                    core_->commit();
+                    break;
+                case BlockStep::Rollback:
+                    core_->rollback();
+                    break;
                 case BlockStep::Assign: {
                     const auto rows = blockRows(st, *s.sql, assigned, 1);
                     assign(s.target, rows.empty() ? QVariant() : rows[0].value(0), assigned);
@@ -1184,8 +1356,11 @@ private:
                 case BlockStep::SelectInto: {
                     const auto rows = blockRows(st, *s.sql, assigned, 2);
                     if (rows.empty()) fail(1403, QStringLiteral("no data found"));
-                    if (rows.size() > 1) fail(1422, QStringLiteral("exact fetch returns more than requested number of rows"));
-                    for (qsizetype i = 0; i < s.into.size(); ++i) assign(s.into[i], rows[0].value(i), assigned);
+                    if (rows.size() > 1)
+                        fail(1422, QStringLiteral(
+                                       "exact fetch returns more than requested number of rows"));
+                    for (qsizetype i = 0; i < s.into.size(); ++i)
+                        assign(s.into[i], rows[0].value(i), assigned);
                     break;
                 }
                 case BlockStep::Sql: {
@@ -1215,15 +1390,19 @@ private:
             const QString segment = args.value(0).toString().toUpper();
             const QString state = args.value(1).toString().toUpper();
             if (!core_->table(s.procedureDb, QStringLiteral("OLVA_LARGERB")))
-                fail(6550, QStringLiteral("PLS-00201: identifier '%1.ACTIVATELARGERB' must be declared")
-                               .arg(core_->ownerOf(s.procedureDb)));
+                fail(6550,
+                     QStringLiteral("PLS-00201: identifier '%1.ACTIVATELARGERB' must be declared")
+                         .arg(core_->ownerOf(s.procedureDb)));
             if (state != QLatin1String("ONLINE") && state != QLatin1String("OFFLINE"))
                 fail(2000, QStringLiteral("missing ONLINE or OFFLINE keyword"));
             core_->commit();
             core_->begin();
             try {
-                Core::Helper h(core_.get(), QStringLiteral("UPDATE \"%1\".\"OLVA_LARGERB\" SET STATUS = ?2 WHERE SEGMENT_NAME = ?1")
-                                                .arg(s.procedureDb));
+                Core::Helper h(
+                    core_.get(),
+                    QStringLiteral(
+                        "UPDATE \"%1\".\"OLVA_LARGERB\" SET STATUS = ?2 WHERE SEGMENT_NAME = ?1")
+                        .arg(s.procedureDb));
                 h.bind(1, segment);
                 h.bind(2, state);
                 h.run();
@@ -1243,7 +1422,7 @@ private:
 // ---------------------------------------------------------------------------- Connection
 
 class SqliteConnection : public Connection {
-public:
+  public:
     explicit SqliteConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
     ~SqliteConnection() override { core_->close(); }
 
@@ -1272,10 +1451,11 @@ public:
         sqlite3_bind_text(h.st, 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(h.st, 2, lob.row);
         h.run();
-        if (sqlite3_changes(core_->db) == 0) fail(22275, QStringLiteral("invalid LOB locator specified"));
+        if (sqlite3_changes(core_->db) == 0)
+            fail(22275, QStringLiteral("invalid LOB locator specified"));
     }
 
-private:
+  private:
     std::shared_ptr<Core> core_;
 };
 
@@ -1286,56 +1466,99 @@ void createSessionObjects(Core& c, const std::vector<CatalogueUser>& users) {
     QStringList tables, columns, triggers, sequences, objects;
     for (const QString& d : schemas) {
         const QString q = u'"' + d + u'"';
-        const QString visible = QStringLiteral("m.type = 'table' AND substr(m.name, 1, 4) <> 'ZEP$' AND substr(m.name, 1, 7) <> 'sqlite_'");
-        tables << QStringLiteral("SELECT %1 AS OWNER, m.name AS TABLE_NAME, NULL AS TABLESPACE_NAME, NULL AS NUM_ROWS"
-                                 " FROM %2.sqlite_master m WHERE %3")
+        const QString visible = QStringLiteral(
+            "m.type = 'table' AND substr(m.name, 1, 4) <> 'ZEP$' AND substr(m.name, 1, 7) <> "
+            "'sqlite_'");
+        tables << QStringLiteral(
+                      "SELECT %1 AS OWNER, m.name AS TABLE_NAME, NULL AS TABLESPACE_NAME, NULL AS "
+                      "NUM_ROWS"
+                      " FROM %2.sqlite_master m WHERE %3")
                       .arg(owner(d), q, visible);
         columns << QStringLiteral(
-                       "SELECT %1 AS OWNER, m.name AS TABLE_NAME, p.name AS COLUMN_NAME, zep_coltype(p.type, 'T') AS DATA_TYPE,"
-                       " zep_coltype(p.type, 'L') AS DATA_LENGTH, zep_coltype(p.type, 'P') AS DATA_PRECISION,"
-                       " zep_coltype(p.type, 'S') AS DATA_SCALE, CASE WHEN p.\"notnull\" THEN 'N' ELSE 'Y' END AS NULLABLE,"
-                       " p.cid + 1 AS COLUMN_ID, (SELECT f.DEFAULT_TEXT FROM %2.\"ZEP$DEFAULTS\" f WHERE f.TABLE_NAME = m.name"
+                       "SELECT %1 AS OWNER, m.name AS TABLE_NAME, p.name AS COLUMN_NAME, "
+                       "zep_coltype(p.type, 'T') AS DATA_TYPE,"
+                       " zep_coltype(p.type, 'L') AS DATA_LENGTH, zep_coltype(p.type, 'P') AS "
+                       "DATA_PRECISION,"
+                       " zep_coltype(p.type, 'S') AS DATA_SCALE, CASE WHEN p.\"notnull\" THEN 'N' "
+                       "ELSE 'Y' END AS NULLABLE,"
+                       " p.cid + 1 AS COLUMN_ID, (SELECT f.DEFAULT_TEXT FROM %2.\"ZEP$DEFAULTS\" f "
+                       "WHERE f.TABLE_NAME = m.name"
                        " AND f.COLUMN_NAME = p.name) AS DATA_DEFAULT"
                        " FROM %2.sqlite_master m JOIN pragma_table_info(m.name, %4) p WHERE %3")
                        .arg(owner(d), q, visible, quoteString(d));
-        triggers << QStringLiteral("SELECT OWNER, TRIGGER_NAME, TRIGGER_TYPE, TRIGGERING_EVENT, %1 AS TABLE_OWNER,"
-                                   " 'TABLE' AS BASE_OBJECT_TYPE, TABLE_NAME, STATUS, BODY AS TRIGGER_BODY FROM %2.\"ZEP$TRIGGERS\"")
-                        .arg(owner(d), q);
-        sequences << QStringLiteral("SELECT %1 AS SEQUENCE_OWNER, SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY,"
-                                    " CYCLE_FLAG, NEXT_VALUE AS LAST_NUMBER FROM %2.\"ZEP$SEQUENCES\"")
-                         .arg(owner(d), q);
-        objects << QStringLiteral("SELECT %1 AS OWNER, m.name AS OBJECT_NAME, upper(m.type) AS OBJECT_TYPE, 'VALID' AS STATUS"
-                                  " FROM %2.sqlite_master m WHERE m.type IN ('table', 'index') AND substr(m.name, 1, 4) <> 'ZEP$'"
-                                  " AND substr(m.name, 1, 7) <> 'sqlite_'"
-                                  " UNION ALL SELECT %1, SEQUENCE_NAME, 'SEQUENCE', 'VALID' FROM %2.\"ZEP$SEQUENCES\""
-                                  " UNION ALL SELECT OWNER, TRIGGER_NAME, 'TRIGGER', 'VALID' FROM %2.\"ZEP$TRIGGERS\"")
+        triggers
+            << QStringLiteral(
+                   "SELECT OWNER, TRIGGER_NAME, TRIGGER_TYPE, TRIGGERING_EVENT, %1 AS TABLE_OWNER,"
+                   " 'TABLE' AS BASE_OBJECT_TYPE, TABLE_NAME, STATUS, BODY AS TRIGGER_BODY FROM "
+                   "%2.\"ZEP$TRIGGERS\"")
+                   .arg(owner(d), q);
+        sequences
+            << QStringLiteral(
+                   "SELECT %1 AS SEQUENCE_OWNER, SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY,"
+                   " CYCLE_FLAG, NEXT_VALUE AS LAST_NUMBER FROM %2.\"ZEP$SEQUENCES\"")
+                   .arg(owner(d), q);
+        objects << QStringLiteral(
+                       "SELECT %1 AS OWNER, m.name AS OBJECT_NAME, upper(m.type) AS OBJECT_TYPE, "
+                       "'VALID' AS STATUS"
+                       " FROM %2.sqlite_master m WHERE m.type IN ('table', 'index') AND "
+                       "substr(m.name, 1, 4) <> 'ZEP$'"
+                       " AND substr(m.name, 1, 7) <> 'sqlite_'"
+                       " UNION ALL SELECT %1, SEQUENCE_NAME, 'SEQUENCE', 'VALID' FROM "
+                       "%2.\"ZEP$SEQUENCES\""
+                       " UNION ALL SELECT OWNER, TRIGGER_NAME, 'TRIGGER', 'VALID' FROM "
+                       "%2.\"ZEP$TRIGGERS\"")
                        .arg(owner(d), q);
     }
     const QString u = quoteString(c.userName);
     const QString all = QStringLiteral(" UNION ALL ");
     QString sql = QStringLiteral(
-        "CREATE TEMP TABLE \"DUAL\" (\"DUMMY\" VARCHAR2(1)); INSERT INTO temp.\"DUAL\" VALUES ('X');"
-        "CREATE TEMP TABLE \"ALL_USERS\" (\"USERNAME\" VARCHAR2(30), \"USER_ID\" NUMBER, \"CREATED\" DATE);");
+        "CREATE TEMP TABLE \"DUAL\" (\"DUMMY\" VARCHAR2(1)); INSERT INTO temp.\"DUAL\" VALUES "
+        "('X');"
+        "CREATE TEMP TABLE \"ALL_USERS\" (\"USERNAME\" VARCHAR2(30), \"USER_ID\" NUMBER, "
+        "\"CREATED\" DATE);");
     sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TABLES\" AS %1;").arg(tables.join(all));
     sql += QStringLiteral("CREATE TEMP VIEW \"DBA_TABLES\" AS SELECT * FROM temp.\"ALL_TABLES\";");
-    sql += QStringLiteral("CREATE TEMP VIEW \"USER_TABLES\" AS SELECT TABLE_NAME, TABLESPACE_NAME, NUM_ROWS FROM temp.\"ALL_TABLES\" WHERE OWNER = %1;").arg(u);
+    sql += QStringLiteral(
+               "CREATE TEMP VIEW \"USER_TABLES\" AS SELECT TABLE_NAME, TABLESPACE_NAME, NUM_ROWS "
+               "FROM temp.\"ALL_TABLES\" WHERE OWNER = %1;")
+               .arg(u);
     sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TAB_COLUMNS\" AS %1;").arg(columns.join(all));
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_TAB_COLUMNS\" AS SELECT * FROM temp.\"ALL_TAB_COLUMNS\";");
-    sql += QStringLiteral("CREATE TEMP VIEW \"USER_TAB_COLUMNS\" AS SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH,"
-                          " DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT FROM temp.\"ALL_TAB_COLUMNS\" WHERE OWNER = %1;").arg(u);
+    sql += QStringLiteral(
+        "CREATE TEMP VIEW \"DBA_TAB_COLUMNS\" AS SELECT * FROM temp.\"ALL_TAB_COLUMNS\";");
+    sql += QStringLiteral(
+               "CREATE TEMP VIEW \"USER_TAB_COLUMNS\" AS SELECT TABLE_NAME, COLUMN_NAME, "
+               "DATA_TYPE, DATA_LENGTH,"
+               " DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT FROM "
+               "temp.\"ALL_TAB_COLUMNS\" WHERE OWNER = %1;")
+               .arg(u);
     sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TRIGGERS\" AS %1;").arg(triggers.join(all));
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\";");
-    sql += QStringLiteral("CREATE TEMP VIEW \"USER_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\" WHERE OWNER = %1;").arg(u);
+    sql +=
+        QStringLiteral("CREATE TEMP VIEW \"DBA_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\";");
+    sql += QStringLiteral(
+               "CREATE TEMP VIEW \"USER_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\" WHERE "
+               "OWNER = %1;")
+               .arg(u);
     sql += QStringLiteral("CREATE TEMP VIEW \"ALL_SEQUENCES\" AS %1;").arg(sequences.join(all));
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\";");
-    sql += QStringLiteral("CREATE TEMP VIEW \"USER_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\" WHERE SEQUENCE_OWNER = %1;").arg(u);
+    sql += QStringLiteral(
+        "CREATE TEMP VIEW \"DBA_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\";");
+    sql += QStringLiteral(
+               "CREATE TEMP VIEW \"USER_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\" WHERE "
+               "SEQUENCE_OWNER = %1;")
+               .arg(u);
     sql += QStringLiteral("CREATE TEMP VIEW \"ALL_OBJECTS\" AS %1;").arg(objects.join(all));
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_OBJECTS\" AS SELECT * FROM temp.\"ALL_OBJECTS\";");
-    sql += QStringLiteral("CREATE TEMP VIEW \"USER_OBJECTS\" AS SELECT OBJECT_NAME, OBJECT_TYPE, STATUS FROM temp.\"ALL_OBJECTS\" WHERE OWNER = %1;").arg(u);
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_USERS\" AS SELECT USERNAME, USER_ID, CREATED, 'OPEN' AS ACCOUNT_STATUS FROM temp.\"ALL_USERS\";");
+    sql +=
+        QStringLiteral("CREATE TEMP VIEW \"DBA_OBJECTS\" AS SELECT * FROM temp.\"ALL_OBJECTS\";");
+    sql += QStringLiteral(
+               "CREATE TEMP VIEW \"USER_OBJECTS\" AS SELECT OBJECT_NAME, OBJECT_TYPE, STATUS FROM "
+               "temp.\"ALL_OBJECTS\" WHERE OWNER = %1;")
+               .arg(u);
+    sql += QStringLiteral(
+        "CREATE TEMP VIEW \"DBA_USERS\" AS SELECT USERNAME, USER_ID, CREATED, 'OPEN' AS "
+        "ACCOUNT_STATUS FROM temp.\"ALL_USERS\";");
     execSql(c.db, sql);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(c.db, "INSERT INTO temp.\"ALL_USERS\" VALUES (?1, ?2, ?3)", -1, &st, nullptr);
+    sqlite3_prepare_v2(c.db, "INSERT INTO temp.\"ALL_USERS\" VALUES (?1, ?2, ?3)", -1, &st,
+                       nullptr);
     for (const CatalogueUser& user : users) {
         const QByteArray n = user.name.toUtf8();
         sqlite3_bind_text(st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
@@ -1354,10 +1577,11 @@ void createSessionObjects(Core& c, const std::vector<CatalogueUser>& users) {
 }
 
 class SqliteDriver : public Driver {
-public:
+  public:
     explicit SqliteDriver(const QString& root) : root_(root) {}
 
-    std::unique_ptr<Connection> connect(const QString& userIn, const QString& password, const QString& database) override {
+    std::unique_ptr<Connection> connect(const QString& userIn, const QString& password,
+                                        const QString& database) override {
         const QString root = root_.isEmpty() ? databasesRoot() : root_;
         const QString aliasDir = findAliasDir(root, database.trimmed());
         if (aliasDir.isEmpty())
@@ -1379,35 +1603,38 @@ public:
         });
         for (const QString& s : others) {
             if (core->attached.size() >= kMaxAttached) break;
-            execSql(core->db, QStringLiteral("ATTACH DATABASE %1 AS %2; PRAGMA %2.synchronous=FULL;")
-                                  .arg(quoteString(QDir::toNativeSeparators(schemaPath(aliasDir, s))), quoteIdent(s)));
+            execSql(core->db,
+                    QStringLiteral("ATTACH DATABASE %1 AS %2; PRAGMA %2.synchronous=FULL;")
+                        .arg(quoteString(QDir::toNativeSeparators(schemaPath(aliasDir, s))),
+                             quoteIdent(s)));
             core->attached << s;
         }
         createSessionObjects(*core, users);
         return std::make_unique<SqliteConnection>(core);
     }
 
-private:
+  private:
     QString root_;
 
     static void checkLogon(const QString& aliasDir, const QString& user, const QString& password) {
         const EOracleError denied(1017, QStringLiteral("invalid username/password; logon denied"));
         if (user.isEmpty() || password.isEmpty()) throw denied;
         sqlite3* cat = nullptr;
-        if (sqlite3_open_v2(QDir::toNativeSeparators(cataloguePath(aliasDir)).toUtf8().constData(), &cat,
-                            SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(QDir::toNativeSeparators(cataloguePath(aliasDir)).toUtf8().constData(),
+                            &cat, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(cat);
             fail(12154, QStringLiteral("TNS:could not resolve the connect identifier specified"));
         }
         sqlite3_busy_timeout(cat, 10000);
         sqlite3_stmt* st = nullptr;
         bool ok = false;
-        if (sqlite3_prepare_v2(cat, "SELECT SALT, PASSWORD_HASH FROM USERS WHERE USERNAME = ?1", -1, &st, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(cat, "SELECT SALT, PASSWORD_HASH FROM USERS WHERE USERNAME = ?1", -1,
+                               &st, nullptr) == SQLITE_OK) {
             const QByteArray u = user.toUtf8();
             sqlite3_bind_text(st, 1, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
             if (sqlite3_step(st) == SQLITE_ROW)
-                ok = passwordHash(utf8(sqlite3_column_text(st, 0)), password) == utf8(sqlite3_column_text(st, 1));
+                ok = passwordHash(utf8(sqlite3_column_text(st, 0)), password) ==
+                     utf8(sqlite3_column_text(st, 1));
         }
         sqlite3_finalize(st);
         sqlite3_close_v2(cat);
@@ -1418,6 +1645,8 @@ private:
 }  // namespace
 }  // namespace sqlite
 
-std::shared_ptr<Driver> makeEmbeddedDriver(const QString& root) { return std::make_shared<sqlite::SqliteDriver>(root); }
+std::shared_ptr<Driver> makeEmbeddedDriver(const QString& root) {
+    return std::make_shared<sqlite::SqliteDriver>(root);
+}
 
 }  // namespace zep

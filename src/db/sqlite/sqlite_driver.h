@@ -36,7 +36,6 @@
 // Anything else raises an ORA- error (foreign keys, views, WITH, CONNECT BY, PL/SQL
 // declarations and loops among them).
 #include <QString>
-
 #include <memory>
 
 #include "db/driver.h"

@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 #include "db/oracle_error.h"
@@ -24,7 +23,9 @@ QString findAliasDir(const QString& root, const QString& alias) {
     return QString();
 }
 
-QString cataloguePath(const QString& aliasDir) { return QDir(aliasDir).filePath(QStringLiteral("catalogue.sqlite")); }
+QString cataloguePath(const QString& aliasDir) {
+    return QDir(aliasDir).filePath(QStringLiteral("catalogue.sqlite"));
+}
 
 QString schemaPath(const QString& aliasDir, const QString& user) {
     return QDir(aliasDir).filePath(user.toUpper() + QStringLiteral(".sqlite"));
@@ -47,19 +48,26 @@ void execSql(sqlite3* handle, const QString& sql) {
             if (ok) throw EOracleError(code, msg.mid(11));
         }
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw EOracleError(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
-        throw EOracleError(604, QStringLiteral("error occurred at recursive SQL level 1: %1").arg(msg));
+            throw EOracleError(
+                54, QStringLiteral(
+                        "resource busy and acquire with NOWAIT specified or timeout expired"));
+        throw EOracleError(604,
+                           QStringLiteral("error occurred at recursive SQL level 1: %1").arg(msg));
     }
 }
 
 sqlite3* openDatabase(const QString& path, bool create) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db, flags, nullptr);
+    const int flags =
+        SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int rc =
+        sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString msg =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw EOracleError(1157, QStringLiteral("cannot identify/lock data file %1 - %2").arg(path, msg));
+        throw EOracleError(1157,
+                           QStringLiteral("cannot identify/lock data file %1 - %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(db, 1);
     // A double-quoted name is always a name: without this SQLite takes an unknown column
@@ -70,8 +78,9 @@ sqlite3* openDatabase(const QString& path, bool create) {
     try {
         // WAL: readers never block the writer and a commit appends to one file. FULL makes
         // every commit durable, so a row committed by a refresh survives a power cut too.
-        execSql(db, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"
-                                   " PRAGMA case_sensitive_like=ON; PRAGMA recursive_triggers=OFF;"));
+        execSql(db, QStringLiteral(
+                        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"
+                        " PRAGMA case_sensitive_like=ON; PRAGMA recursive_triggers=OFF;"));
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -81,18 +90,23 @@ sqlite3* openDatabase(const QString& path, bool create) {
 
 void ensureBookkeeping(sqlite3* handle, const QString& db) {
     const QString q = u'"' + db + u'"';
-    execSql(handle, QStringLiteral(
-                        "CREATE TABLE IF NOT EXISTS %1.\"ZEP$TRIGGERS\" (OWNER TEXT NOT NULL, TRIGGER_NAME TEXT NOT NULL,"
-                        " TABLE_NAME TEXT NOT NULL, STATUS TEXT NOT NULL, TRIGGER_TYPE TEXT, TRIGGERING_EVENT TEXT,"
-                        " BODY TEXT NOT NULL, PRIMARY KEY (OWNER, TRIGGER_NAME));"
-                        "CREATE TABLE IF NOT EXISTS %1.\"ZEP$SEQUENCES\" (SEQUENCE_NAME TEXT PRIMARY KEY,"
-                        " NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER,"
-                        " MAX_VALUE INTEGER, CYCLE_FLAG TEXT NOT NULL DEFAULT 'N');"
-                        "CREATE TABLE IF NOT EXISTS %1.\"ZEP$TABLE_SEQUENCES\" (TABLE_NAME TEXT PRIMARY KEY,"
-                        " NEXT_VALUE INTEGER NOT NULL);"
-                        "CREATE TABLE IF NOT EXISTS %1.\"ZEP$DEFAULTS\" (TABLE_NAME TEXT NOT NULL, COLUMN_NAME TEXT NOT NULL,"
-                        " DEFAULT_TEXT TEXT NOT NULL, PRIMARY KEY (TABLE_NAME, COLUMN_NAME));")
-                        .arg(q));
+    execSql(
+        handle,
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS %1.\"ZEP$TRIGGERS\" (OWNER TEXT NOT NULL, TRIGGER_NAME "
+            "TEXT NOT NULL,"
+            " TABLE_NAME TEXT NOT NULL, STATUS TEXT NOT NULL, TRIGGER_TYPE TEXT, TRIGGERING_EVENT "
+            "TEXT,"
+            " BODY TEXT NOT NULL, PRIMARY KEY (OWNER, TRIGGER_NAME));"
+            "CREATE TABLE IF NOT EXISTS %1.\"ZEP$SEQUENCES\" (SEQUENCE_NAME TEXT PRIMARY KEY,"
+            " NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER,"
+            " MAX_VALUE INTEGER, CYCLE_FLAG TEXT NOT NULL DEFAULT 'N');"
+            "CREATE TABLE IF NOT EXISTS %1.\"ZEP$TABLE_SEQUENCES\" (TABLE_NAME TEXT PRIMARY KEY,"
+            " NEXT_VALUE INTEGER NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS %1.\"ZEP$DEFAULTS\" (TABLE_NAME TEXT NOT NULL, COLUMN_NAME "
+            "TEXT NOT NULL,"
+            " DEFAULT_TEXT TEXT NOT NULL, PRIMARY KEY (TABLE_NAME, COLUMN_NAME));")
+            .arg(q));
 }
 
 std::vector<CatalogueUser> catalogueUsers(const QString& aliasDir) {
@@ -100,20 +114,21 @@ std::vector<CatalogueUser> catalogueUsers(const QString& aliasDir) {
     const QString path = cataloguePath(aliasDir);
     if (!QFileInfo::exists(path)) return out;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw EOracleError(1157, QStringLiteral("cannot identify/lock data file %1").arg(path));
     }
     sqlite3_busy_timeout(db, 10000);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT USERNAME, USER_ID, CREATED FROM USERS ORDER BY USERNAME", -1, &st, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT USERNAME, USER_ID, CREATED FROM USERS ORDER BY USERNAME", -1,
+                           &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             CatalogueUser u;
             u.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
             u.id = sqlite3_column_int64(st, 1);
-            u.created = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            u.created =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
             out.push_back(u);
         }
     }
