@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "app/dbf_open.h"
@@ -62,11 +61,11 @@ struct Translation {
     TOracleDataSet* lookup = nullptr;
     CodeIndex index;
     int codeField = 0;  // the field mKolona in the referenced file
-    // Values translated so far in this run (the field's bytes -> the target's number).
-    // Only found numbers are kept: a code that is missing now may arrive later in the
-    // run (a table that refers to itself), and a number found on the target does not
-    // change while the refresh runs. Bounded by the referenced file's key count.
-    std::unordered_map<std::string, QString> found;
+    // The target's number found so far for each record of the referenced file (empty:
+    // not looked up yet, or not found). Only found numbers are kept: a code that is
+    // missing now may arrive later in the run (a table that refers to itself), and a
+    // number found on the target does not change while the refresh runs.
+    std::vector<QString> found;
 };
 
 // Restores the page's buttons however the run ends.
@@ -222,9 +221,10 @@ QVariant Refresh::valueByType(int column) {
 
 std::optional<QString> Refresh::translate(Translation& t, const std::string& value) {
     if (isBlank(value)) return QString();
-    if (auto hit = t.found.find(value); hit != t.found.end()) return hit->second;
     const long long rec = t.index.find(value);
     if (rec < 0) return std::nullopt;
+    QString& known = t.found[static_cast<std::size_t>(rec)];
+    if (!known.isEmpty()) return known;
     t.file->GotoRecord(rec);
     const QString code = fromAnsi(t.file->GetFieldByNumber(t.codeField));
     t.lookup->setActive(false);
@@ -234,7 +234,7 @@ std::optional<QString> Refresh::translate(Translation& t, const std::string& val
     if (!t.lookup->Eof()) found = t.lookup->Field(0).AsString();
     t.lookup->setActive(false);
     if (found.isEmpty()) return std::nullopt;
-    t.found.emplace(value, found);
+    known = found;
     return found;
 }
 
@@ -350,6 +350,7 @@ bool Refresh::openTranslations() {
             return false;
         }
         t.index.build(*t.file, searchField);
+        t.found.assign(static_cast<std::size_t>(t.file->RecordCount()) + 1, QString());
         setStatement(*t.lookup,
                      {QStringLiteral("select ") + k.imePolja + QStringLiteral(" SIFRA from ") + ownerPrefix +
                       k.mTabela + QStringLiteral("  where ") + k.mKolona + QStringLiteral(" =:KODA")},
