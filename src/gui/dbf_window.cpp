@@ -30,9 +30,6 @@ TfmDBF::TfmDBF(TXBase& file, QWidget* parent) : QDialog(parent) {
     // Column widths from the header and the first records only: measuring every record
     // would read the whole file.
     dbgDBF->horizontalHeader()->setResizeContentsPrecision(50);
-    dbgDBF->resizeColumnsToContents();
-    for (int c = 0; c < model_->columnCount(); ++c)
-        if (dbgDBF->columnWidth(c) > 320) dbgDBF->setColumnWidth(c, 320);
 
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("paBottom"));
@@ -94,6 +91,10 @@ void TfmDBF::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (centred_) return;
     centred_ = true;
+    // Measured once the grid has its style and font, so that no text is cut.
+    dbgDBF->resizeColumnsToContents();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (dbgDBF->columnWidth(c) > 320) dbgDBF->setColumnWidth(c, 320);
     if (QScreen* s = screen()) {
         const QRect g = s->availableGeometry();
         move(g.x() + (g.width() - frameGeometry().width()) / 2,

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zep {
 
@@ -490,21 +492,45 @@ void groupsRefreshPage(QStackedWidget* stack) {
 void palletsRefreshPage(QStackedWidget* stack) {
     Page p(stack, "tabOsvPal");
     p.title(utf8("Osveževanje palet in storitev"));
+    // One heading over the four columns; each column of counters starts where its word
+    // starts in the heading.
+    const QString heading = QStringLiteral("vseh              novih     popravljenih      napak");
+    auto* head = new QLabel(heading, p.w);
+    head->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics fm(head->font());
+    int starts[4];
+    {
+        int from = 0;
+        for (int i = 0; i < 4; ++i) {
+            while (from < heading.size() && heading[from] == u' ') ++from;
+            starts[i] = fm.horizontalAdvance(heading.left(from));
+            while (from < heading.size() && heading[from] != u' ') ++from;
+        }
+    }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->addWidget(
-        new QLabel(QStringLiteral("vseh              novih     popravljenih      napak"), p.w), 0,
-        1, 1, 4);
+    grid->addWidget(head, 0, 1);
     const GridRow rows[] = {{"PALETE", {"edPalVseh", "edPalN", "edPalPopr", "edPalNap"}},
                             {"PO116NHC", {"ed116Vseh", "ed116N", "ed116Popr", "ed116Nap"}},
                             {"STORITVE", {"ed011Vseh", "ed011N", "ed011Popr", "ed011Nap"}}};
     int r = 1;
     for (const GridRow& row : rows) {
         grid->addWidget(new QLabel(utf8(row.caption), p.w), r, 0);
-        for (int c = 0; c < 4; ++c) grid->addWidget(counter(p.w, row.fields[c]), r, c + 1);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        int x = 0;
+        for (int c = 0; c < 4; ++c) {
+            QLineEdit* e = counter(p.w, row.fields[c]);
+            if (c < 3) e->setFixedWidth(std::min(e->width(), starts[c + 1] - starts[c] - 6));
+            line->addSpacing(starts[c] - x);
+            line->addWidget(e);
+            x = starts[c] + e->width();
+        }
+        line->addStretch();
+        grid->addLayout(line, r, 1);
         ++r;
     }
-    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(1, 1);
     p.v->addLayout(grid);
     QPushButton* start = button(p.w, utf8("Osveži"), "btOsvPAL");
     p.v->addLayout(buttonRow({start}));
@@ -623,6 +649,8 @@ void helpPage(QStackedWidget* stack) {
         auto* me = new QPlainTextEdit(tabs);
         me->setObjectName(name(a.name));
         me->setReadOnly(true);
+        // The lists and the example script are laid out in columns.
+        me->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         me->setPlainText(a.text);
         tabs->addTab(me, utf8(a.caption));
     }
