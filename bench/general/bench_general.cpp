@@ -19,15 +19,14 @@
 //
 // The preparation and the refreshes run in child processes of this program, so that
 // each reports its own peak memory (VmHWM).
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -43,9 +42,10 @@ namespace {
 const QString kSource = QStringLiteral("BSRC");
 const QString kTarget = QStringLiteral("BTGT");
 
-const char* const kWords[] = {"Ljubljana", "Maribor",  "Celje",  "Kranj",    "Koper",   "Novo mesto",
-                              "čebula",    "šipek",    "žajbelj", "Škofja",   "Črnomelj", "Žalec",
-                              "pregled",   "preiskava", "analiza", "posvet",   "terapija", "storitev"};
+const char* const kWords[] = {"Ljubljana",  "Maribor",  "Celje",   "Kranj",     "Koper",
+                              "Novo mesto", "čebula",   "šipek",   "žajbelj",   "Škofja",
+                              "Črnomelj",   "Žalec",    "pregled", "preiskava", "analiza",
+                              "posvet",     "terapija", "storitev"};
 
 QString words(long long i, int n) {
     QString s;
@@ -67,7 +67,8 @@ long long peakKb() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
@@ -88,7 +89,8 @@ void execute(TOracleSession& s, const QString& sql) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
     f.write(bytes);
 }
 
@@ -100,7 +102,8 @@ void setupMain(const QString& root, long long rows) {
         zep::createUser(root, alias, QStringLiteral("ZAMO"), QStringLiteral("ZAMO"));
         std::unique_ptr<TOracleSession> s(logon(root, alias));
         execute(*s, QStringLiteral(
-                        "create table KA500BEN (SIFRA500 NUMBER(10) not null, CODE_500 VARCHAR2(10) not null, "
+                        "create table KA500BEN (SIFRA500 NUMBER(10) not null, CODE_500 "
+                        "VARCHAR2(10) not null, "
                         "DESC_500 VARCHAR2(60), OPIS_500 VARCHAR2(80), CENA_500 NUMBER(12,2), "
                         "KOLI_500 NUMBER(10,3), DATOD500 DATE, DATDO500 DATE, STAT_500 CHAR(1), "
                         "ENOTA500 VARCHAR2(10))"));
@@ -110,11 +113,14 @@ void setupMain(const QString& root, long long rows) {
     std::unique_ptr<TOracleSession> s(logon(root, kSource));
     TOracleQuery ins(s.get());
     ins.sql() << QStringLiteral(
-        "insert into KA500BEN (SIFRA500, CODE_500, DESC_500, OPIS_500, CENA_500, KOLI_500, DATOD500, DATDO500, "
+        "insert into KA500BEN (SIFRA500, CODE_500, DESC_500, OPIS_500, CENA_500, KOLI_500, "
+        "DATOD500, DATDO500, "
         "STAT_500, ENOTA500) values (:a, :b, :c, :d, :e, :f, to_date(:g,'DD.MM.YYYY HH24:MI:SS'), "
         "to_date(:h,'DD.MM.YYYY HH24:MI:SS'), :i, :j)");
-    for (const char* v : {"a", "f", "e"}) ins.DeclareVariable(QString::fromLatin1(v), *v == 'a' ? otInteger : otFloat);
-    for (const char* v : {"b", "c", "d", "g", "h", "i", "j"}) ins.DeclareVariable(QString::fromLatin1(v), otString);
+    for (const char* v : {"a", "f", "e"})
+        ins.DeclareVariable(QString::fromLatin1(v), *v == 'a' ? otInteger : otFloat);
+    for (const char* v : {"b", "c", "d", "g", "h", "i", "j"})
+        ins.DeclareVariable(QString::fromLatin1(v), otString);
     for (long long i = 1; i <= rows; ++i) {
         ins.SetVariable(QStringLiteral("a"), i);
         ins.SetVariable(QStringLiteral("b"), QStringLiteral("B%1").arg(i, 8, 10, QLatin1Char('0')));
@@ -126,8 +132,10 @@ void setupMain(const QString& root, long long rows) {
                                                  .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
                                                  .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
                                                  .arg(1990 + i % 30));
-        ins.SetVariable(QStringLiteral("h"), i % 3 == 0 ? QString() : QStringLiteral("31.12.2030 23:59:59"));
-        ins.SetVariable(QStringLiteral("i"), i % 10 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        ins.SetVariable(QStringLiteral("h"),
+                        i % 3 == 0 ? QString() : QStringLiteral("31.12.2030 23:59:59"));
+        ins.SetVariable(QStringLiteral("i"),
+                        i % 10 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
         ins.SetVariable(QStringLiteral("j"), QStringLiteral("KOS"));
         ins.Execute();
     }
@@ -145,12 +153,16 @@ void setupTranslate(const QString& root, long long rows, long long refs) {
         const long long shift = alias == kTarget ? 5000000 : 0;
         for (int r = 1; r <= 4; ++r) {
             const QString t = QStringLiteral("KR50%1REF").arg(r);
-            execute(*s, QStringLiteral("create table %1 (SIFRA50%2 NUMBER(10) not null, CODE_50%2 VARCHAR2(10) not null)")
+            execute(*s, QStringLiteral("create table %1 (SIFRA50%2 NUMBER(10) not null, CODE_50%2 "
+                                       "VARCHAR2(10) not null)")
                             .arg(t)
                             .arg(r));
-            execute(*s, QStringLiteral("create unique index PK_%1 on %1 (CODE_50%2)").arg(t).arg(r));
+            execute(*s,
+                    QStringLiteral("create unique index PK_%1 on %1 (CODE_50%2)").arg(t).arg(r));
             TOracleQuery ins(s.get());
-            ins.sql() << QStringLiteral("insert into %1 (SIFRA50%2, CODE_50%2) values (:a, :b)").arg(t).arg(r);
+            ins.sql() << QStringLiteral("insert into %1 (SIFRA50%2, CODE_50%2) values (:a, :b)")
+                             .arg(t)
+                             .arg(r);
             ins.DeclareVariable(QStringLiteral("a"), otInteger);
             ins.DeclareVariable(QStringLiteral("b"), otString);
             for (long long i = 1; i <= refs; ++i) {
@@ -159,24 +171,30 @@ void setupTranslate(const QString& root, long long rows, long long refs) {
                 ins.Execute();
             }
         }
-        execute(*s, QStringLiteral("create table KA600TRN (CODE_600 VARCHAR2(10) not null, DESC_600 VARCHAR2(60), "
-                                   "SIFRA501 NUMBER(10), SIFRA502 NUMBER(10), SIFRA503 NUMBER(10), SIFRA504 NUMBER(10))"));
+        execute(*s,
+                QStringLiteral(
+                    "create table KA600TRN (CODE_600 VARCHAR2(10) not null, DESC_600 VARCHAR2(60), "
+                    "SIFRA501 NUMBER(10), SIFRA502 NUMBER(10), SIFRA503 NUMBER(10), SIFRA504 "
+                    "NUMBER(10))"));
         execute(*s, QStringLiteral("create unique index PK_KA600TRN on KA600TRN (CODE_600)"));
         s->Commit();
     }
     std::unique_ptr<TOracleSession> s(logon(root, kSource));
     TOracleQuery ins(s.get());
     ins.sql() << QStringLiteral(
-        "insert into KA600TRN (CODE_600, DESC_600, SIFRA501, SIFRA502, SIFRA503, SIFRA504) values (:a, :b, :c, :d, :e, :f)");
+        "insert into KA600TRN (CODE_600, DESC_600, SIFRA501, SIFRA502, SIFRA503, SIFRA504) values "
+        "(:a, :b, :c, :d, :e, :f)");
     ins.DeclareVariable(QStringLiteral("a"), otString);
     ins.DeclareVariable(QStringLiteral("b"), otString);
-    for (const char* v : {"c", "d", "e", "f"}) ins.DeclareVariable(QString::fromLatin1(v), otInteger);
+    for (const char* v : {"c", "d", "e", "f"})
+        ins.DeclareVariable(QString::fromLatin1(v), otInteger);
     const long long primes[] = {7919, 104729, 1299709, 15485863};
     for (long long i = 1; i <= rows; ++i) {
         ins.SetVariable(QStringLiteral("a"), QStringLiteral("T%1").arg(i, 8, 10, QLatin1Char('0')));
         ins.SetVariable(QStringLiteral("b"), words(i, 3));
         for (int r = 0; r < 4; ++r)
-            ins.SetVariable(QString(QLatin1Char(static_cast<char>('c' + r))), (i * primes[r]) % refs + 1);
+            ins.SetVariable(QString(QLatin1Char(static_cast<char>('c' + r))),
+                            (i * primes[r]) % refs + 1);
         ins.Execute();
     }
     s->Commit();
@@ -186,7 +204,8 @@ const char* kMainStructure =
     "TABELA=ZAMO.KA500BEN\r\nKLJUC=CODE_500 VARCHAR2\r\nSTRUKTURA\r\n"
     "SIFRA500,,INTEGER,10,,,,\r\nCODE_500,,VARCHAR2,10,,,,\r\nDESC_500,U,VARCHAR2,60,,,,\r\n"
     "OPIS_500,U,VARCHAR2,80,,,,\r\nCENA_500,U,NUMBER,13,2,,,\r\nKOLI_500,U,NUMBER,11,3,,,\r\n"
-    "DATOD500,U,DATE,19,,,,\r\nDATDO500,U,DATE,19,,,,\r\nSTAT_500,U,CHAR,1,,,,\r\nENOTA500,U,VARCHAR2,10,,,,\r\n";
+    "DATOD500,U,DATE,19,,,,\r\nDATDO500,U,DATE,19,,,,\r\nSTAT_500,U,CHAR,1,,,,\r\nENOTA500,U,"
+    "VARCHAR2,10,,,,\r\n";
 
 const char* kTranslateStructure =
     "TABELA=ZAMO.KA600TRN\r\nKLJUC=CODE_600 VARCHAR2\r\nSTRUKTURA\r\n"
@@ -198,9 +217,11 @@ const char* kTranslateStructure =
 void putStructure(const QString& dir, const QString& table, const char* text) {
     writeFile(QDir(dir).filePath(table + QStringLiteral(".str")), QByteArray(text));
     opisTabele opis;
-    razcleniStrukturo(structureLines(text), opis, StructureContext{table, QStringLiteral("ZAMO"), {}, nullptr});
+    razcleniStrukturo(structureLines(text), opis,
+                      StructureContext{table, QStringLiteral("ZAMO"), {}, nullptr});
     std::vector<std::string> fields;
-    for (const PoljeDBF& p : postavitevTabele(opis, false)) fields.push_back(p.ime + "=" + p.tip + std::to_string(p.dolzina));
+    for (const PoljeDBF& p : postavitevTabele(opis, false))
+        fields.push_back(p.ime + "=" + p.tip + std::to_string(p.dolzina));
     TXBase maker;
     if (!maker.DBFCreate(QDir(dir).filePath(table + QStringLiteral(".DBF")).toStdString(), fields))
         qFatal("cannot create the table file of %s", qPrintable(table));
@@ -208,9 +229,11 @@ void putStructure(const QString& dir, const QString& table, const char* text) {
 
 // A child process: one preparation or refresh through the page operations, as a script
 // line would run it. Prints "seconds peakKB" and the page's counters.
-int child(const QString& what, const QString& root, const QString& dir, const QString& table, bool checkOnly) {
+int child(const QString& what, const QString& root, const QString& dir, const QString& table,
+          bool checkOnly) {
     zep::UnattendedPerson person;
-    zep::RunState st(person, zep::realFileSystem(), zep::Locations{(dir + QStringLiteral("/MONITOR.INI")).toStdString(), ""},
+    zep::RunState st(person, zep::realFileSystem(),
+                     zep::Locations{(dir + QStringLiteral("/MONITOR.INI")).toStdString(), ""},
                      zep::makeEmbeddedDriver(root));
     auto tables = zep::registerGeneralTables(st);
     st.pAutomatika = true;
@@ -243,8 +266,8 @@ int child(const QString& what, const QString& root, const QString& dir, const QS
         t.start();
         const double cpu0 = cpuSeconds();
         tables->btOsSplosnoClick();
-        std::printf("%.3f %.3f %lld zapisov=%s novih=%s razlicnih=%s dodanih=%s napak=%s\n", cpuSeconds() - cpu0,
-                    t.elapsed() / 1000.0, peakKb(),
+        std::printf("%.3f %.3f %lld zapisov=%s novih=%s razlicnih=%s dodanih=%s napak=%s\n",
+                    cpuSeconds() - cpu0, t.elapsed() / 1000.0, peakKb(),
                     qPrintable(page.edOsSplStevec.get()), qPrintable(page.edOsSplNovih.get()),
                     qPrintable(page.edOsSplPopr.get()), qPrintable(page.edOsSplInsert.get()),
                     qPrintable(page.edOsSplError.get()));
@@ -258,7 +281,10 @@ struct Timed {
     QString out;
 };
 
-QString shellQuote(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\''); }
+QString shellQuote(const QString& s) {
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
+           QLatin1Char('\'');
+}
 
 // Runs a peer tool under the shell's "time", which gives the CPU seconds of the tool
 // itself (on a busy machine the wall time says more about the neighbours).
@@ -266,19 +292,25 @@ Timed runProcess(const QString& program, const QStringList& args, const QString&
                  const QString& stdoutFile = {}) {
     QString command = shellQuote(program);
     for (const QString& a : args) command += QLatin1Char(' ') + shellQuote(a);
-    command += QStringLiteral(" <") + shellQuote(stdinFile.isEmpty() ? QStringLiteral("/dev/null") : stdinFile);
-    command += QStringLiteral(" >") + shellQuote(stdoutFile.isEmpty() ? QStringLiteral("/dev/null") : stdoutFile);
+    command += QStringLiteral(" <") +
+               shellQuote(stdinFile.isEmpty() ? QStringLiteral("/dev/null") : stdinFile);
+    command += QStringLiteral(" >") +
+               shellQuote(stdoutFile.isEmpty() ? QStringLiteral("/dev/null") : stdoutFile);
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("TIMEFORMAT='%3U %3S'; time (") + command + QStringLiteral(")")});
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"),
+             QStringLiteral("TIMEFORMAT='%3U %3S'; time (") + command + QStringLiteral(")")});
     p.waitForFinished(-1);
     Timed r;
     r.wall = t.elapsed() / 1000.0;
-    const QStringList lines = QString::fromUtf8(p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
     const QStringList cpu = lines.last().split(QLatin1Char(' '));
     r.cpu = cpu.value(0).toDouble() + cpu.value(1).toDouble();
-    if (p.exitCode() != 0) std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), qPrintable(lines.join('\n')));
+    if (p.exitCode() != 0)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), qPrintable(lines.join('\n')));
     return r;
 }
 
@@ -292,14 +324,18 @@ Timed runChild(const QStringList& args) {
     r.cpu = r.out.section(QLatin1Char(' '), 0, 0).toDouble();
     r.wall = r.out.section(QLatin1Char(' '), 1, 1).toDouble();
     const QByteArray err = p.readAllStandardError();
-    if (p.exitCode() != 0) std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')), err.constData());
+    if (p.exitCode() != 0)
+        std::fprintf(stderr, "child %s failed: %s\n", qPrintable(args.join(' ')), err.constData());
     return r;
 }
 
 void line(const char* what, const Timed& ours, const char* peer, const Timed& theirs) {
-    std::printf("  %-42s cpu %7.2fs wall %7.2fs | %-28s cpu %7.2fs wall %7.2fs | ratio cpu %.2f wall %.2f\n", what,
-                ours.cpu, ours.wall, peer, theirs.cpu, theirs.wall, theirs.cpu > 0 ? ours.cpu / theirs.cpu : 0.0,
-                theirs.wall > 0 ? ours.wall / theirs.wall : 0.0);
+    std::printf(
+        "  %-42s cpu %7.2fs wall %7.2fs | %-28s cpu %7.2fs wall %7.2fs | ratio cpu %.2f wall "
+        "%.2f\n",
+        what, ours.cpu, ours.wall, peer, theirs.cpu, theirs.wall,
+        theirs.cpu > 0 ? ours.cpu / theirs.cpu : 0.0,
+        theirs.wall > 0 ? ours.wall / theirs.wall : 0.0);
 }
 
 }  // namespace
@@ -320,45 +356,58 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         setupMain(root, rows);
-        std::printf("general table KA500BEN: %lld rows, 10 columns; set up in %.1fs under %s\n", rows,
-                    t.elapsed() / 1000.0, qPrintable(dir));
+        std::printf("general table KA500BEN: %lld rows, 10 columns; set up in %.1fs under %s\n",
+                    rows, t.elapsed() / 1000.0, qPrintable(dir));
         putStructure(save, QStringLiteral("KA500BEN"), kMainStructure);
-        const QString src = root + QStringLiteral("/BSRC/ZAMO.sqlite"), tgt = root + QStringLiteral("/BTGT/ZAMO.sqlite");
+        const QString src = root + QStringLiteral("/BSRC/ZAMO.sqlite"),
+                      tgt = root + QStringLiteral("/BTGT/ZAMO.sqlite");
         const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
         const QString ogr2ogr = QStandardPaths::findExecutable(QStringLiteral("ogr2ogr"));
         const QString sqldiff = QStandardPaths::findExecutable(QStringLiteral("sqldiff"));
 
-        const Timed prep = runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA500BEN")});
+        const Timed prep =
+            runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA500BEN")});
         QDir().mkpath(dir + QStringLiteral("/ogr"));
-        const Timed ogr = runProcess(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"),
-                                               dir + QStringLiteral("/ogr/KA500BEN.dbf"), src, QStringLiteral("KA500BEN"),
-                                               QStringLiteral("-lco"), QStringLiteral("ENCODING=CP1250")});
-        const Timed csv = runProcess(sqlite3, {QStringLiteral("-csv"), src, QStringLiteral("select * from KA500BEN")}, {},
-                                     dir + QStringLiteral("/KA500BEN.csv"));
+        const Timed ogr = runProcess(
+            ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"),
+                      dir + QStringLiteral("/ogr/KA500BEN.dbf"), src, QStringLiteral("KA500BEN"),
+                      QStringLiteral("-lco"), QStringLiteral("ENCODING=CP1250")});
+        const Timed csv = runProcess(
+            sqlite3, {QStringLiteral("-csv"), src, QStringLiteral("select * from KA500BEN")}, {},
+            dir + QStringLiteral("/KA500BEN.csv"));
 
         // The shell's inserts: the source's rows as INSERT statements, one transaction
         // each, on a copy of the empty target.
         QFile::copy(tgt, dir + QStringLiteral("/shell.sqlite"));
-        writeFile(dir + QStringLiteral("/inserts.sql"), "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
+        writeFile(dir + QStringLiteral("/inserts.sql"),
+                  "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
         {
             QProcess dump;
             dump.setStandardOutputFile(dir + QStringLiteral("/inserts.sql"), QIODevice::Append);
-            dump.start(sqlite3, {src, QStringLiteral(".mode insert KA500BEN"), QStringLiteral("select * from KA500BEN")});
+            dump.start(sqlite3, {src, QStringLiteral(".mode insert KA500BEN"),
+                                 QStringLiteral("select * from KA500BEN")});
             dump.waitForFinished(-1);
         }
-        const Timed empty = runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
-        const Timed shell = runProcess(sqlite3, {QStringLiteral("-batch"), dir + QStringLiteral("/shell.sqlite")},
-                                       dir + QStringLiteral("/inserts.sql"), QProcess::nullDevice());
-        const Timed same = runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
-        const Timed diff = runProcess(sqldiff, {QStringLiteral("--table"), QStringLiteral("KA500BEN"), src, tgt}, {},
-                                      dir + QStringLiteral("/sqldiff.txt"));
+        const Timed empty =
+            runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
+        const Timed shell =
+            runProcess(sqlite3, {QStringLiteral("-batch"), dir + QStringLiteral("/shell.sqlite")},
+                       dir + QStringLiteral("/inserts.sql"), QProcess::nullDevice());
+        const Timed same =
+            runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
+        const Timed diff =
+            runProcess(sqldiff, {QStringLiteral("--table"), QStringLiteral("KA500BEN"), src, tgt},
+                       {}, dir + QStringLiteral("/sqldiff.txt"));
 
-        std::printf("  results: prepare %s | refresh empty %s | refresh same %s | sqldiff output %lld bytes\n",
-                    qPrintable(prep.out), qPrintable(empty.out), qPrintable(same.out),
-                    QFileInfo(dir + QStringLiteral("/sqldiff.txt")).size());
+        std::printf(
+            "  results: prepare %s | refresh empty %s | refresh same %s | sqldiff output %lld "
+            "bytes\n",
+            qPrintable(prep.out), qPrintable(empty.out), qPrintable(same.out),
+            QFileInfo(dir + QStringLiteral("/sqldiff.txt")).size());
         line("preparation (DB -> DBF)", prep, "ogr2ogr -> CP1250 DBF", ogr);
         line("preparation (DB -> DBF)", prep, "sqlite3 -> CSV", csv);
-        line("refresh into empty target (commit per row)", empty, "sqlite3 inserts, commit each", shell);
+        line("refresh into empty target (commit per row)", empty, "sqlite3 inserts, commit each",
+             shell);
         line("refresh into identical target", same, "sqldiff", diff);
         auto result = [](const char* key, double v) { std::printf("RESULT %s %.3f\n", key, v); };
         result("prep_cpu", prep.cpu);
@@ -378,10 +427,12 @@ int main(int argc, char** argv) {
         result("prep_peak_kb", prep.out.section(QLatin1Char(' '), 2, 2).toDouble());
         result("empty_peak_kb", empty.out.section(QLatin1Char(' '), 2, 2).toDouble());
         result("same_peak_kb", same.out.section(QLatin1Char(' '), 2, 2).toDouble());
-        std::printf("  peak memory: preparation %s kB, refresh (empty target) %s kB, refresh (same) %s kB\n",
-                    qPrintable(prep.out.section(QLatin1Char(' '), 2, 2)),
-                    qPrintable(empty.out.section(QLatin1Char(' '), 2, 2)),
-                    qPrintable(same.out.section(QLatin1Char(' '), 2, 2)));
+        std::printf(
+            "  peak memory: preparation %s kB, refresh (empty target) %s kB, refresh (same) %s "
+            "kB\n",
+            qPrintable(prep.out.section(QLatin1Char(' '), 2, 2)),
+            qPrintable(empty.out.section(QLatin1Char(' '), 2, 2)),
+            qPrintable(same.out.section(QLatin1Char(' '), 2, 2)));
         return 0;
     }
 
@@ -395,22 +446,28 @@ int main(int argc, char** argv) {
         setupTranslate(root, rows, refs);
         for (int r = 1; r <= 4; ++r) {
             const QString t = QStringLiteral("KR50%1REF").arg(r);
-            const QByteArray text = QStringLiteral("TABELA=ZAMO.%1\r\nKLJUC=CODE_50%2 VARCHAR2\r\nSTRUKTURA\r\n"
-                                                   "SIFRA50%2,,INTEGER,10,,,,\r\nCODE_50%2,,VARCHAR2,10,,,,\r\n")
-                                        .arg(t)
-                                        .arg(r)
-                                        .toLatin1();
+            const QByteArray text =
+                QStringLiteral(
+                    "TABELA=ZAMO.%1\r\nKLJUC=CODE_50%2 VARCHAR2\r\nSTRUKTURA\r\n"
+                    "SIFRA50%2,,INTEGER,10,,,,\r\nCODE_50%2,,VARCHAR2,10,,,,\r\n")
+                    .arg(t)
+                    .arg(r)
+                    .toLatin1();
             putStructure(save, t, text.constData());
             runChild({QStringLiteral("prepare"), root, save, t});
         }
         putStructure(save, QStringLiteral("KA600TRN"), kTranslateStructure);
         runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA600TRN")});
-        const Timed check = runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA600TRN"), QStringLiteral("check")});
-        std::printf("translated refresh (check only): %lld records, 4 translated columns, %lld records per referenced "
-                    "file: cpu %.2fs wall %.2fs  (%s)\n",
-                    rows, refs, check.cpu, check.wall, qPrintable(check.out));
-        std::printf("RESULT translate_cpu %.3f\nRESULT translate_wall %.3f\nRESULT translate_peak_kb %s\n", check.cpu,
-                    check.wall, qPrintable(check.out.section(QLatin1Char(' '), 2, 2)));
+        const Timed check = runChild({QStringLiteral("refresh"), root, save,
+                                      QStringLiteral("KA600TRN"), QStringLiteral("check")});
+        std::printf(
+            "translated refresh (check only): %lld records, 4 translated columns, %lld records per "
+            "referenced "
+            "file: cpu %.2fs wall %.2fs  (%s)\n",
+            rows, refs, check.cpu, check.wall, qPrintable(check.out));
+        std::printf(
+            "RESULT translate_cpu %.3f\nRESULT translate_wall %.3f\nRESULT translate_peak_kb %s\n",
+            check.cpu, check.wall, qPrintable(check.out.section(QLatin1Char(' '), 2, 2)));
         return 0;
     }
 

@@ -18,7 +18,7 @@ class TXBase;
 namespace zep {
 
 class CodeIndex {
-public:
+  public:
     // Reads every record of the open file once: the text of field `field` (trailing
     // blanks removed, as the file gives it) maps to the number of the first record that
     // holds it. Deleted records count like the others, as a search through the file
@@ -29,7 +29,7 @@ public:
     long long find(std::string_view value) const;
     std::size_t size() const { return records_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, long long> records_;
 };
 

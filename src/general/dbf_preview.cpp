@@ -1,14 +1,15 @@
 #include "general/dbf_preview.h"
 
-#include "app/text.h"
 #include <climits>
 #include <cstdlib>
 
+#include "app/text.h"
 #include "dbf/xbase.h"
 
 namespace zep {
 
-DbfTableModel::DbfTableModel(TXBase& file, QObject* parent) : QAbstractTableModel(parent), file_(file) {}
+DbfTableModel::DbfTableModel(TXBase& file, QObject* parent)
+    : QAbstractTableModel(parent), file_(file) {}
 
 int DbfTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !file_.Active()) return 0;
@@ -21,7 +22,8 @@ int DbfTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DbfTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !file_.Active() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (!index.isValid() || !file_.Active() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
     try {
         const long long record = index.row() + 1;
         if (file_.Recno() != record) file_.GotoRecord(record);

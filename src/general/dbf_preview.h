@@ -11,7 +11,7 @@ namespace zep {
 
 class DbfTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // The file must stay open while the model is used.
     explicit DbfTableModel(TXBase& file, QObject* parent = nullptr);
 
@@ -20,9 +20,10 @@ public:
     // The field's text (a memo field's memo text), Windows-1250 decoded; the deleted
     // mark "*" as the vertical header of a deleted record.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
-private:
+  private:
     TXBase& file_;
 };
 

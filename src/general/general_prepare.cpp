@@ -17,7 +17,8 @@ bool obstajaKolona(RunState& rs, const QString& owner, const QString& table, con
         q.sql().clear();
         q.DeleteVariables();
         q.sql() << QStringLiteral(
-            "select count(*) obstaja from dba_tab_columns where owner=:lastnik  and table_name=:tabela "
+            "select count(*) obstaja from dba_tab_columns where owner=:lastnik  and "
+            "table_name=:tabela "
             "and column_name=:kolona");
         q.DeclareVariable(QStringLiteral("lastnik"), otString);
         q.DeclareVariable(QStringLiteral("tabela"), otString);
@@ -32,8 +33,8 @@ bool obstajaKolona(RunState& rs, const QString& owner, const QString& table, con
     const bool exists = !q.Eof() && q.FieldByName(QStringLiteral("obstaja")).AsInteger() == 1;
     q.setActive(false);
     if (!exists && show)
-        rs.person.showMessage(owner + QStringLiteral(".") + table + QStringLiteral("  polje: ") + column +
-                              QStringLiteral("  NE OBSTAJA!"));
+        rs.person.showMessage(owner + QStringLiteral(".") + table + QStringLiteral("  polje: ") +
+                              column + QStringLiteral("  NE OBSTAJA!"));
     return exists;
 }
 
@@ -41,12 +42,12 @@ namespace {
 
 // One column of the preparation: where its value comes from and where it goes.
 struct Target {
-    int resultColumn = -1;  // index in the result set
-    int field = 0;  // field number in the table file
-    bool date = false;  // DATE column: trailing blanks removed
-    bool memo = false;  // memo field: the text goes into the memo file
+    int resultColumn = -1;   // index in the result set
+    int field = 0;           // field number in the table file
+    bool date = false;       // DATE column: trailing blanks removed
+    bool memo = false;       // memo field: the text goes into the memo file
     bool dateField = false;  // a date field (D): stored as YYYYMMDD
-    std::string name;  // field name, for the date field
+    std::string name;        // field name, for the date field
 };
 
 }  // namespace
@@ -102,8 +103,9 @@ PrepareCounts pripraviSplosnoTabelo(RunState& rs, const opisTabele& opis) {
         t.dateField = f.GetFieldType(t.field) == xbfDate;
     }
     if (!missing.isEmpty())
-        throw TransferError(QStringLiteral("Tabela %1 se ne ujema s strukturno datoteko %2: manjkajo polja %3")
-                                .arg(fileName, opis.datoteka, missing.join(QStringLiteral(", "))));
+        throw TransferError(
+            QStringLiteral("Tabela %1 se ne ujema s strukturno datoteko %2: manjkajo polja %3")
+                .arg(fileName, opis.datoteka, missing.join(QStringLiteral(", "))));
     f.DBFZap(0);
 
     // Replication: only the rows changed since the table's last error-free refresh.
@@ -111,10 +113,11 @@ PrepareCounts pripraviSplosnoTabelo(RunState& rs, const opisTabele& opis) {
         obstajaKolona(rs, opis.lastnik, opis.imeTabele, QStringLiteral("#####"), false);
         if (obstajaKolona(rs, opis.lastnik, opis.imeTabele, QStringLiteral("DATUMIPL"), false)) {
             const QString old = page.edSplosnoFilter;
-            page.edSplosnoFilter = old + (old.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) +
-                                   QStringLiteral(" datumipl>= to_date('") +
-                                   rs.najdizadnjiRefresh(opis.tabela.toUpper()) +
-                                   QStringLiteral("','DD.MM.YYYY HH24:MI')");
+            page.edSplosnoFilter =
+                old + (old.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) +
+                QStringLiteral(" datumipl>= to_date('") +
+                rs.najdizadnjiRefresh(opis.tabela.toUpper()) +
+                QStringLiteral("','DD.MM.YYYY HH24:MI')");
         }
     }
 
@@ -137,11 +140,14 @@ PrepareCounts pripraviSplosnoTabelo(RunState& rs, const opisTabele& opis) {
                 break;
             }
         if (targets[i].resultColumn < 0)
-            absent << QStringLiteral("%1 (vrstica %2)").arg(opis.aKolone[i].imePolja).arg(opis.vrsticeKolon[i]);
+            absent << QStringLiteral("%1 (vrstica %2)")
+                          .arg(opis.aKolone[i].imePolja)
+                          .arg(opis.vrsticeKolon[i]);
     }
     if (!absent.isEmpty())
-        throw TransferError(QStringLiteral("Tabela %1 nima kolon strukturne datoteke %2: %3")
-                                .arg(opis.tabela, opis.datoteka, absent.join(QStringLiteral(", "))));
+        throw TransferError(
+            QStringLiteral("Tabela %1 nima kolon strukturne datoteke %2: %3")
+                .arg(opis.tabela, opis.datoteka, absent.join(QStringLiteral(", "))));
 
     page.edPrStevec = QString();
     while (!q.Eof() && !rs.pKonec) {

@@ -12,7 +12,7 @@ namespace zep {
 
 struct PrepareCounts {
     long long vrstic = 0;  // rows written
-    bool ran = false;  // the rows were read (the set-up passed)
+    bool ran = false;      // the rows were read (the set-up passed)
 };
 
 // Prepares `opis` (read from `opis.datoteka`) on the general preparation page

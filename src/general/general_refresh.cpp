@@ -17,7 +17,9 @@ TransferError::TransferError(const QString& m) : std::runtime_error(m.toStdStrin
 
 namespace {
 
-std::string path8(const QString& p) { return p.toUtf8().toStdString(); }
+std::string path8(const QString& p) {
+    return p.toUtf8().toStdString();
+}
 
 // Puts the statement's text and declares its variables.
 template <class Stmt>
@@ -33,7 +35,7 @@ enum class AutoMode { None, NextVal, GetSequence, Max };
 // Shows what another routine shows, with the place in the structure file that led
 // there appended (the open routine of the table files knows only the table's name).
 class LocatingPerson : public Person {
-public:
+  public:
     LocatingPerson(Person& inner, const QString& where) : inner_(inner), where_(where) {}
     int messageDlg(const QString& text, DlgType type, unsigned buttons, int helpContext) override {
         return inner_.messageDlg(text + where_, type, buttons, helpContext);
@@ -49,7 +51,7 @@ public:
     void processEvents() override { inner_.processEvents(); }
     bool unattended() const override { return inner_.unattended(); }
 
-private:
+  private:
     Person& inner_;
     QString where_;
 };
@@ -82,13 +84,13 @@ struct ButtonGuard {
 };
 
 class Refresh {
-public:
+  public:
     Refresh(RunState& rs, const opisTabele& opis)
         : rs_(rs), opis_(opis), page_(rs.pages.tabOsSplosno), person_(rs.person) {}
 
     RefreshCounts run();
 
-private:
+  private:
     bool setUp();
     bool openTranslations();
     bool prepareAutoNumbering();
@@ -125,8 +127,8 @@ private:
     RefreshStatements st_;
     std::vector<Translation> translations_;
     std::vector<int> translationOf_;  // per column: index into translations_, or -1
-    std::vector<int> fieldNo_;  // per column: its field in the table file
-    std::vector<bool> memoField_;  // per column: the field is a memo field
+    std::vector<int> fieldNo_;        // per column: its field in the table file
+    std::vector<bool> memoField_;     // per column: the field is a memo field
     std::vector<std::unique_ptr<TLOBLocator>> insertLobs_, updateLobs_;
     int popraviField_ = 0;
     QString tableFile_;
@@ -141,11 +143,11 @@ private:
 
     // The current record.
     std::vector<std::string> raw_;  // field bytes per column, trailing blanks removed
-    std::vector<QString> texts_;  // decoded text per column, valid where haveText_
+    std::vector<QString> texts_;    // decoded text per column, valid where haveText_
     std::vector<char> haveText_;
     std::vector<QString> translated_;  // translated value per column
-    std::vector<int> lookupIndex_;  // per column: its column in the look-up's rows, -1: not yet
-    std::vector<int> numberCheck_;  // per column: 0 none, otInteger or otFloat
+    std::vector<int> lookupIndex_;     // per column: its column in the look-up's rows, -1: not yet
+    std::vector<int> numberCheck_;     // per column: 0 none, otInteger or otFloat
 };
 
 QString Refresh::where(int column) const {
@@ -185,9 +187,11 @@ void Refresh::checkNumber(int column) {
     if (numberCheck_[c] == 0 || isBlank(raw_[c])) return;
     long long whole = 0;
     double fraction = 0;
-    if (numberCheck_[c] == otInteger ? !wholeNumber(raw_[c], whole) : !floatNumber(raw_[c], fraction))
+    if (numberCheck_[c] == otInteger ? !wholeNumber(raw_[c], whole)
+                                     : !floatNumber(raw_[c], fraction))
         badValue(column, text(column),
-                 numberCheck_[c] == otInteger ? QStringLiteral("ni celo število") : QStringLiteral("ni število"));
+                 numberCheck_[c] == otInteger ? QStringLiteral("ni celo število")
+                                              : QStringLiteral("ni število"));
 }
 
 QVariant Refresh::convert(int column, const QString& text, int variableType) {
@@ -265,7 +269,8 @@ qlonglong Refresh::nextNumber() {
         case AutoMode::NextVal: {
             q.setActive(false);
             q.setActive(true);
-            const qlonglong n = q.Eof() ? 0 : q.FieldByName(QStringLiteral("naslednji")).AsInteger();
+            const qlonglong n =
+                q.Eof() ? 0 : q.FieldByName(QStringLiteral("naslednji")).AsInteger();
             q.setActive(false);
             return n;
         }
@@ -282,14 +287,16 @@ qlonglong Refresh::nextNumber() {
             while (!numberIsFree(nextMax_)) ++nextMax_;
             return nextMax_;
         }
-        case AutoMode::None: break;
+        case AutoMode::None:
+            break;
     }
     return 0;
 }
 
 void Refresh::resultLine(const QString& text) {
     if (!result_.line(text))
-        throw TransferError(QStringLiteral("Napaka pri pisanju v: ") + QString::fromUtf8(result_.path().c_str()));
+        throw TransferError(QStringLiteral("Napaka pri pisanju v: ") +
+                            QString::fromUtf8(result_.path().c_str()));
 }
 
 void Refresh::showCounters() {
@@ -309,10 +316,10 @@ void Refresh::failed(const QString& errorText, const QString& dbMessage) {
     status_ = QStringLiteral("D");
     page_.edOsSplError = QString::number(c_.napak);
     if (rs_.pAutomatika) return;
-    const int answer = person_.messageDlg(QStringLiteral("NAPAKA \r\n") + errorText + QStringLiteral("\r\n\r\n") +
-                                              dbMessage + QStringLiteral("\r\n\r\n") +
-                                              QStringLiteral("NADALJEVANJE?"),
-                                          DlgType::Warning, mbYes | mbNo);
+    const int answer = person_.messageDlg(
+        QStringLiteral("NAPAKA \r\n") + errorText + QStringLiteral("\r\n\r\n") + dbMessage +
+            QStringLiteral("\r\n\r\n") + QStringLiteral("NADALJEVANJE?"),
+        DlgType::Warning, mbYes | mbNo);
     if (answer == mrNo) goOn_ = false;
 }
 
@@ -345,16 +352,18 @@ bool Refresh::openTranslations() {
         t.codeField = t.file->GetFieldNumberFromName(toAnsi(k.mKolona));
         if (searchField == 0 || t.codeField == 0) {
             person_.showMessage(QStringLiteral("Tabela %1 nima polja %2")
-                                    .arg(QString::fromUtf8(t.file->Filename().c_str()), searchField == 0 ? k.imePolja : k.mKolona) +
+                                    .arg(QString::fromUtf8(t.file->Filename().c_str()),
+                                         searchField == 0 ? k.imePolja : k.mKolona) +
                                 line);
             return false;
         }
         t.index.build(*t.file, searchField);
         t.found.assign(static_cast<std::size_t>(t.file->RecordCount()) + 1, QString());
-        setStatement(*t.lookup,
-                     {QStringLiteral("select ") + k.imePolja + QStringLiteral(" SIFRA from ") + ownerPrefix +
-                      k.mTabela + QStringLiteral("  where ") + k.mKolona + QStringLiteral(" =:KODA")},
-                     {{QStringLiteral("KODA"), otString}});
+        setStatement(
+            *t.lookup,
+            {QStringLiteral("select ") + k.imePolja + QStringLiteral(" SIFRA from ") + ownerPrefix +
+             k.mTabela + QStringLiteral("  where ") + k.mKolona + QStringLiteral(" =:KODA")},
+            {{QStringLiteral("KODA"), otString}});
         translationOf_[i] = static_cast<int>(slot);
         translations_.push_back(std::move(t));
     }
@@ -383,18 +392,19 @@ bool Refresh::prepareAutoNumbering() {
             q.setActive(false);
         } catch (const EOracleError& e) {
             q.setActive(false);
-            person_.showMessage(QStringLiteral("Napaka v stavku za automatično šifriranje\r\n\r\n") +
-                                e.message());
+            person_.showMessage(
+                QStringLiteral("Napaka v stavku za automatično šifriranje\r\n\r\n") + e.message());
             return false;
         }
         if (nextMax_ < 1) nextMax_ = 1;
-        setStatement(rs_.quDyn2,
-                     {QStringLiteral("select count(*) zasedena from ") + opis_.tabela +
-                      QStringLiteral(" where ") + opis_.poljeAuto + QStringLiteral("=:") + opis_.poljeAuto},
-                     {{opis_.poljeAuto, otInteger}});
+        setStatement(
+            rs_.quDyn2,
+            {QStringLiteral("select count(*) zasedena from ") + opis_.tabela +
+             QStringLiteral(" where ") + opis_.poljeAuto + QStringLiteral("=:") + opis_.poljeAuto},
+            {{opis_.poljeAuto, otInteger}});
     } else {
-        person_.showMessage(
-            QStringLiteral("Stavek za automatično številčenje mora vsebovati NEXTVAL,GETSEQUENCE ali MAX!"));
+        person_.showMessage(QStringLiteral(
+            "Stavek za automatično številčenje mora vsebovati NEXTVAL,GETSEQUENCE ali MAX!"));
         return false;
     }
     return true;
@@ -414,7 +424,9 @@ void Refresh::openTableFile() {
     for (std::size_t i = 0; i < opis_.aKolone.size(); ++i) {
         const int n = f.GetFieldNumberFromName(toAnsi(opis_.aKolone[i].imePolja.toUpper()));
         if (n == 0)
-            missing << QStringLiteral("%1 (vrstica %2)").arg(opis_.aKolone[i].imePolja).arg(opis_.vrsticeKolon[i]);
+            missing << QStringLiteral("%1 (vrstica %2)")
+                           .arg(opis_.aKolone[i].imePolja)
+                           .arg(opis_.vrsticeKolon[i]);
         fieldNo_[i] = n;
         memoField_[i] = n != 0 && f.GetFieldType(n) == xbfMemo;
     }
@@ -422,8 +434,9 @@ void Refresh::openTableFile() {
     if (popraviField_ == 0) missing.prepend(QStringLiteral("POPRAVI"));
     if (!missing.isEmpty()) {
         f.Close();
-        throw TransferError(QStringLiteral("Tabela %1 se ne ujema s strukturno datoteko %2: manjkajo polja %3")
-                                .arg(tableFile_, opis_.datoteka, missing.join(QStringLiteral(", "))));
+        throw TransferError(
+            QStringLiteral("Tabela %1 se ne ujema s strukturno datoteko %2: manjkajo polja %3")
+                .arg(tableFile_, opis_.datoteka, missing.join(QStringLiteral(", "))));
     }
 }
 
@@ -438,14 +451,15 @@ bool Refresh::setUp() {
 
     // The result file, then the statements.
     const QString imeTabele = opis_.imeTabele.isEmpty() ? opis_.tabela : opis_.imeTabele;
-    const QString resultPath = rs_.currSaveDir + QStringLiteral("rezultati\\") + imeTabele + QStringLiteral(".rez");
+    const QString resultPath =
+        rs_.currSaveDir + QStringLiteral("rezultati\\") + imeTabele + QStringLiteral(".rez");
     if (!result_.create(rs_.fs, path8(resultPath))) {
         person_.showMessage(QStringLiteral("Napaka pri pisanju v: ") + resultPath);
         return false;
     }
     resultLine(QStringLiteral("TABELA :") + opis_.tabela);
-    for (TextField* f : {&page_.edOsSplStevec, &page_.edOsSplNovih, &page_.edOsSplPopr, &page_.edOsSplInsert,
-                         &page_.edOsSplUpdate, &page_.edOsSplError})
+    for (TextField* f : {&page_.edOsSplStevec, &page_.edOsSplNovih, &page_.edOsSplPopr,
+                         &page_.edOsSplInsert, &page_.edOsSplUpdate, &page_.edOsSplError})
         *f = QString();
     rs_.quInsert.Clear();
     rs_.quUpdate.Clear();
@@ -453,7 +467,8 @@ bool Refresh::setUp() {
     if (!prepareAutoNumbering()) return false;
 
     st_ = sestaviStavke(opis_);
-    for (const QString& t : st_.wrongTypes) person_.showMessage(QStringLiteral("NAPAČEN TIP : ") + t);
+    for (const QString& t : st_.wrongTypes)
+        person_.showMessage(QStringLiteral("NAPAČEN TIP : ") + t);
     setStatement(rs_.quInsert, st_.insertSql, st_.insertVars);
     setStatement(rs_.quUpdate, st_.updateSql, st_.updateVars);
     rs_.quDyn.setActive(false);
@@ -496,7 +511,8 @@ void Refresh::processRecord() {
                 continue;
             }
             translated_[i] = rtrim(*t);
-            if (st_.roles[i].variableType != otString) convert(static_cast<int>(i), translated_[i], st_.roles[i].variableType);
+            if (st_.roles[i].variableType != otString)
+                convert(static_cast<int>(i), translated_[i], st_.roles[i].variableType);
         } else {
             checkNumber(static_cast<int>(i));
         }
@@ -513,7 +529,8 @@ void Refresh::processRecord() {
             rs_.quDyn.SetVariable(v.name, value.left(10));
             continue;
         }
-        rs_.quDyn.SetVariable(v.name, v.type == otInteger ? convert(col, value, otInteger) : QVariant(value));
+        rs_.quDyn.SetVariable(
+            v.name, v.type == otInteger ? convert(col, value, otInteger) : QVariant(value));
     }
     if (translationFailed) return;  // its code is unknown here: nothing to compare or write
 
@@ -552,8 +569,9 @@ void Refresh::processRecord() {
                 if (pending_ < 1) {
                     // Writing the row with such a number would leave a wrong key in the
                     // table: the record is counted as failed and the run ends.
-                    person_.showMessage(QStringLiteral(" AUTOMATSKO ŠTEVILČENJE NE DELA !\r\n\r\n") +
-                                        opis_.sekAuto);
+                    person_.showMessage(
+                        QStringLiteral(" AUTOMATSKO ŠTEVILČENJE NE DELA !\r\n\r\n") +
+                        opis_.sekAuto);
                     rs_.pKonec = true;
                     pending_ = 0;
                     ++c_.napak;
@@ -566,7 +584,8 @@ void Refresh::processRecord() {
             for (std::size_t i = 0; i < n; ++i) {
                 const ColumnRole& r = st_.roles[i];
                 if (r.automatic || r.memo) continue;
-                rs_.quInsert.SetVariable(opis_.aKolone[i].imePolja, valueByType(static_cast<int>(i)));
+                rs_.quInsert.SetVariable(opis_.aKolone[i].imePolja,
+                                         valueByType(static_cast<int>(i)));
             }
             rs_.quInsert.Execute();
             for (std::size_t m = 0; m < st_.memoColumns.size(); ++m) {
@@ -604,9 +623,11 @@ void Refresh::processRecord() {
             same = sameText(table, raw_[i]);
         }
         if (!same) {
-            const QString& record = translationOf_[i] >= 0 ? translated_[i] : text(static_cast<int>(i));
-            differences << QStringLiteral("             ") + opis_.aKolone[i].imePolja + QStringLiteral("  staro:") +
-                               table + QStringLiteral("  novo:") + record;
+            const QString& record =
+                translationOf_[i] >= 0 ? translated_[i] : text(static_cast<int>(i));
+            differences << QStringLiteral("             ") + opis_.aKolone[i].imePolja +
+                               QStringLiteral("  staro:") + table + QStringLiteral("  novo:") +
+                               record;
         }
     }
     // The look-up is closed before the row is written.
@@ -624,12 +645,14 @@ void Refresh::processRecord() {
         for (std::size_t i = 0; i < n; ++i) {
             const ColumnRole& r = st_.roles[i];
             if ((r.updatable || r.key) && !r.memo)
-                rs_.quUpdate.SetVariable(opis_.aKolone[i].imePolja, valueByType(static_cast<int>(i)));
+                rs_.quUpdate.SetVariable(opis_.aKolone[i].imePolja,
+                                         valueByType(static_cast<int>(i)));
         }
         rs_.quUpdate.Execute();
         // The row was found a moment ago; an update that reaches no row must not count
         // as done.
-        if (rs_.quUpdate.RowsProcessed() == 0) throw EOracleError(QStringLiteral("ORA-01403: no data found"));
+        if (rs_.quUpdate.RowsProcessed() == 0)
+            throw EOracleError(QStringLiteral("ORA-01403: no data found"));
         std::size_t lob = 0;
         for (int m : st_.memoColumns) {
             if (!st_.roles[static_cast<std::size_t>(m)].updatable) continue;
@@ -674,16 +697,19 @@ void Refresh::finish(bool interactiveEnd) {
     showCounters();
     page_.pbOsSplosno = static_cast<int>(c_.zapisov);
     if (!result_.close() && firstError.isEmpty())
-        firstError = QStringLiteral("Napaka pri pisanju v: ") + QString::fromUtf8(result_.path().c_str());
+        firstError =
+            QStringLiteral("Napaka pri pisanju v: ") + QString::fromUtf8(result_.path().c_str());
 
     if (interactiveEnd && !rs_.pAutomatika) {
         if (resultHasChanges_) {
             const QString text = (checkOnly_ ? QStringLiteral("Konec preverjanja tabele ")
                                              : QStringLiteral("Konec osveževanja tabele ")) +
-                                 opis_.tabela + QStringLiteral(".       PREGLED?") + QStringLiteral("\r\n");
+                                 opis_.tabela + QStringLiteral(".       PREGLED?") +
+                                 QStringLiteral("\r\n");
             if (person_.messageDlg(text, DlgType::Confirmation, mbYes | mbNo) == mrYes) {
                 std::string bytes;
-                if (readWholeFile(rs_.fs, result_.path(), bytes)) person_.showResult(structureLines(bytes));
+                if (readWholeFile(rs_.fs, result_.path(), bytes))
+                    person_.showResult(structureLines(bytes));
             }
         } else {
             person_.showMessage(QStringLiteral("Konec osveževanja ") + opis_.tabela);
@@ -691,9 +717,10 @@ void Refresh::finish(bool interactiveEnd) {
     }
 
     rs_.meDyn.clear();
-    rs_.meDyn << logPrefix(rs_.now()) + rs_.currUser + QStringLiteral("  ") + opis_.tabela.toUpper() +
-                     QStringLiteral("  INS:") + page_.edOsSplInsert.get() + QStringLiteral("  UPD:") +
-                     page_.edOsSplUpdate.get() + QStringLiteral("  ERR:") + page_.edOsSplError.get();
+    rs_.meDyn << logPrefix(rs_.now()) + rs_.currUser + QStringLiteral("  ") +
+                     opis_.tabela.toUpper() + QStringLiteral("  INS:") + page_.edOsSplInsert.get() +
+                     QStringLiteral("  UPD:") + page_.edOsSplUpdate.get() +
+                     QStringLiteral("  ERR:") + page_.edOsSplError.get();
     rs_.DajVLog();
     rs_.shranivOLVAZEP(opis_.tabela, status_);
     if (!firstError.isEmpty()) throw TransferError(firstError);
@@ -728,7 +755,8 @@ RefreshCounts Refresh::run() {
     for (std::size_t i = 0; i < n; ++i) {
         const ColumnRole& r = st_.roles[i];
         const QString& type = opis_.aKolone[i].tipPolja;
-        if (translationOf_[i] < 0 && !r.automatic && !r.memo && occursIn(type, QStringLiteral("NUMBER,INTEGER")))
+        if (translationOf_[i] < 0 && !r.automatic && !r.memo &&
+            occursIn(type, QStringLiteral("NUMBER,INTEGER")))
             numberCheck_[i] = occursIn(type, QStringLiteral("INTEGER")) ? otInteger : otFloat;
     }
     TXBase& f = rs_.taDBF;
@@ -747,7 +775,10 @@ RefreshCounts Refresh::run() {
         status_ = QStringLiteral("D");
         QString message = dynamic_cast<const TransferError*>(&e)
                               ? static_cast<const TransferError&>(e).message
-                              : QStringLiteral("%1, zapis %2: %3").arg(tableFile_).arg(c_.zapisov).arg(QString::fromUtf8(e.what()));
+                              : QStringLiteral("%1, zapis %2: %3")
+                                    .arg(tableFile_)
+                                    .arg(c_.zapisov)
+                                    .arg(QString::fromUtf8(e.what()));
         try {
             finish(false);
         } catch (const std::exception& more) {
@@ -767,18 +798,22 @@ RefreshCounts osveziSplosnoTabelo(RunState& rs, const opisTabele& opis) {
     try {
         c = r.run();
     } catch (const std::exception& e) {
-        rs.noteFailure(exitTransferErrors, QStringLiteral("REFRESH %1: %2").arg(opis.tabela, QString::fromUtf8(e.what())));
+        rs.noteFailure(
+            exitTransferErrors,
+            QStringLiteral("REFRESH %1: %2").arg(opis.tabela, QString::fromUtf8(e.what())));
         throw;
     }
     if (!c.ran)
-        rs.noteFailure(exitTransferErrors, QStringLiteral("REFRESH %1: osveževanje ni bilo izvedeno").arg(opis.tabela));
+        rs.noteFailure(exitTransferErrors,
+                       QStringLiteral("REFRESH %1: osveževanje ni bilo izvedeno").arg(opis.tabela));
     else if (c.napak > 0)
         rs.noteFailure(exitTransferErrors,
                        QStringLiteral("REFRESH %1: napak %2").arg(opis.tabela).arg(c.napak));
     return c;
 }
 
-void PreklopiProzilce(RunState& rs, const QString& owner, const QString& table, const QString& action) {
+void PreklopiProzilce(RunState& rs, const QString& owner, const QString& table,
+                      const QString& action) {
     if (!rs.p_replikacija && !rs.currReplikacija) return;
     // The names are spliced into the text as the dictionary query has them; a quote in
     // a name is doubled so it cannot end the literal.
@@ -787,8 +822,9 @@ void PreklopiProzilce(RunState& rs, const QString& owner, const QString& table, 
     q.setActive(false);
     q.sql().clear();
     q.DeleteVariables();
-    q.sql() << QStringLiteral("select trigger_name from dba_triggers where table_owner='") + literal(owner) +
-                   QStringLiteral("' and table_name='") + literal(table) + QStringLiteral("'");
+    q.sql() << QStringLiteral("select trigger_name from dba_triggers where table_owner='") +
+                   literal(owner) + QStringLiteral("' and table_name='") + literal(table) +
+                   QStringLiteral("'");
     QStringList triggers;
     try {
         q.setActive(true);
@@ -805,7 +841,8 @@ void PreklopiProzilce(RunState& rs, const QString& owner, const QString& table, 
     for (const QString& name : triggers) {
         rs.quTemporary.sql().clear();
         rs.quTemporary.DeleteVariables();
-        rs.quTemporary.sql() << QStringLiteral("alter trigger ") + name + QStringLiteral(" ") + action;
+        rs.quTemporary.sql() << QStringLiteral("alter trigger ") + name + QStringLiteral(" ") +
+                                    action;
         rs.quTemporary.Execute();
     }
 }

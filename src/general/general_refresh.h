@@ -12,7 +12,6 @@
 // files), asks the person on the run state, and shows its counters and progress on the
 // general refresh page (tabOsSplosno).
 #include <QString>
-
 #include <stdexcept>
 
 #include "app/run_state.h"
@@ -24,20 +23,20 @@ namespace zep {
 // value that is not a number, a look-up the database rejects. The message names the
 // file, the record and the column where known.
 class TransferError : public std::runtime_error {
-public:
+  public:
     explicit TransferError(const QString& message);
     QString message;
 };
 
 // What a refresh counted.
 struct RefreshCounts {
-    long long zapisov = 0;  // records read
-    long long novih = 0;  // not in the table
-    long long razlicnih = 0;  // differing in an updatable column
-    long long dodanih = 0;  // inserted
+    long long zapisov = 0;       // records read
+    long long novih = 0;         // not in the table
+    long long razlicnih = 0;     // differing in an updatable column
+    long long dodanih = 0;       // inserted
     long long popravljenih = 0;  // updated
-    long long napak = 0;  // failed inserts and updates
-    bool ran = false;  // the run got past its set-up
+    long long napak = 0;         // failed inserts and updates
+    bool ran = false;            // the run got past its set-up
 };
 
 // Runs the refresh of `opis` (read from the structure file `opis.datoteka`). Messages

@@ -12,16 +12,18 @@ namespace {
 
 // The column checks of a structure read, on the run state's dictionary query.
 class DictionaryOnRunState : public ColumnDictionary {
-public:
+  public:
     explicit DictionaryOnRunState(RunState& rs) : rs_(rs) {}
     void prepare(const QString& owner, const QString& table) override {
         owner_ = owner;
         table_ = table;
         obstajaKolona(rs_, owner, table, QStringLiteral("#####"), false);
     }
-    bool exists(const QString& column) override { return obstajaKolona(rs_, owner_, table_, column, false); }
+    bool exists(const QString& column) override {
+        return obstajaKolona(rs_, owner_, table_, column, false);
+    }
 
-private:
+  private:
     RunState& rs_;
     QString owner_, table_;
 };
@@ -54,8 +56,9 @@ int SplosneTabele::razcleniStrukturo(const QString& fileName) {
         return -1;
     }
     for (const MissingColumn& m : missing)
-        rs_.person.showMessage(m.message() +
-                               QStringLiteral("\r\n(strukturna datoteka %1, vrstica %2)").arg(fileName).arg(m.line));
+        rs_.person.showMessage(
+            m.message() +
+            QStringLiteral("\r\n(strukturna datoteka %1, vrstica %2)").arg(fileName).arg(m.line));
     return n;
 }
 
@@ -80,14 +83,15 @@ bool SplosneTabele::preberiStrukturo() {
 }
 
 void SplosneTabele::sbOsvGetStrClick() {
-    const QString file = rs_.person.chooseOpenFile(QStringLiteral("Strukturna datoteka"), rs_.currSaveDir,
-                                                   QStringLiteral("Strukture|*.str"));
+    const QString file = rs_.person.chooseOpenFile(
+        QStringLiteral("Strukturna datoteka"), rs_.currSaveDir, QStringLiteral("Strukture|*.str"));
     if (file.isEmpty()) return;
     TabOsSplosnoPage& page = rs_.pages.tabOsSplosno;
     rs_.currSaveDir = direktorij(file);
     page.edOsvFile = file;
-    for (TextField* f : {&page.edOsvKljuc, &page.edOsvAuto, &page.edOsSplStevec, &page.edOsSplNovih,
-                         &page.edOsSplPopr, &page.edOsSplInsert, &page.edOsSplUpdate, &page.edOsSplError})
+    for (TextField* f :
+         {&page.edOsvKljuc, &page.edOsvAuto, &page.edOsSplStevec, &page.edOsSplNovih,
+          &page.edOsSplPopr, &page.edOsSplInsert, &page.edOsSplUpdate, &page.edOsSplError})
         *f = QString();
     preberiStrukturo();
 }
@@ -100,7 +104,8 @@ void SplosneTabele::btOsSplosnoClick() {
     }
     if (unusable_) {
         rs_.noteFailure(exitTransferErrors,
-                        QStringLiteral("REFRESH: strukturne datoteke %1 ni mogoče prebrati").arg(page.edOsvFile.get()));
+                        QStringLiteral("REFRESH: strukturne datoteke %1 ni mogoče prebrati")
+                            .arg(page.edOsvFile.get()));
         return;
     }
     rs_.pKonec = false;
@@ -122,9 +127,10 @@ void SplosneTabele::btOsSplosnoClick() {
 void SplosneTabele::spGetStrClick() {
     TabPrSplosnePage& page = rs_.pages.tabPrSplosne;
     const bool detail = page.cbDetail;
-    const QString file = rs_.person.chooseOpenFile(
-        QStringLiteral("Strukturna datoteka"), rs_.currSaveDir,
-        detail ? QStringLiteral("Strukture (*.mst)|*.mst") : QStringLiteral("Strukture (*.str)|*.str"));
+    const QString file =
+        rs_.person.chooseOpenFile(QStringLiteral("Strukturna datoteka"), rs_.currSaveDir,
+                                  detail ? QStringLiteral("Strukture (*.mst)|*.mst")
+                                         : QStringLiteral("Strukture (*.str)|*.str"));
     if (file.isEmpty()) return;
     std::string bytes;
     if (!readWholeFile(rs_.fs, file.toUtf8().toStdString(), bytes)) {
@@ -150,7 +156,8 @@ void SplosneTabele::btPrSplosnoClick() {
     page.edPrStevec = QString();
     if (unusable_) {
         rs_.noteFailure(exitTransferErrors,
-                        QStringLiteral("PREPARE: strukturne datoteke %1 ni mogoče prebrati").arg(page.edSplFile.get()));
+                        QStringLiteral("PREPARE: strukturne datoteke %1 ni mogoče prebrati")
+                            .arg(page.edSplFile.get()));
         return;
     }
     pripraviSplosnoTabelo(rs_, opis_);
@@ -188,7 +195,9 @@ std::shared_ptr<SplosneTabele> registerGeneralTables(RunState& rs) {
 
     Operation prepare;
     prepare.page = QStringLiteral("tabPrSplosne");
-    prepare.show = [state] { state->pages.tabPrSplosne.laSplosne = QStringLiteral("Priprava splošnih tabel"); };
+    prepare.show = [state] {
+        state->pages.tabPrSplosne.laSplosne = QStringLiteral("Priprava splošnih tabel");
+    };
     prepare.start = [tables, state] {
         TabPrSplosnePage& page = state->pages.tabPrSplosne;
         tables->razcleniStrukturo(page.edSplFile);

@@ -6,7 +6,6 @@
 // The description read last (opisTabele) lives here; the preparation and the refresh
 // both work from it.
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -16,7 +15,7 @@
 namespace zep {
 
 class SplosneTabele {
-public:
+  public:
     explicit SplosneTabele(RunState& rs);
 
     // ---- Reading structure files
@@ -57,7 +56,7 @@ public:
     void btDBFPregledClick();
     std::function<void(TXBase&)> showPreview;
 
-private:
+  private:
     RunState& rs_;
     opisTabele opis_;
     bool unusable_ = true;

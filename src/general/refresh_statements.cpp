@@ -84,8 +84,8 @@ RefreshStatements sestaviStavke(const opisTabele& opis) {
             // A DATE key is compared as a date: its text alone would match no row, and
             // the update would change nothing while it counted as done.
             if (r.date)
-                condition += name + QStringLiteral("=to_date(:") + name + QStringLiteral(",") + kDateFormat +
-                             QStringLiteral(")");
+                condition += name + QStringLiteral("=to_date(:") + name + QStringLiteral(",") +
+                             kDateFormat + QStringLiteral(")");
             else
                 condition += name + QStringLiteral("=:") + name;
             s.updateVars.push_back({name, r.variableType});

@@ -4,7 +4,6 @@
 // text building, so the exact statement texts are tested without a database.
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "general/structure_file.h"
@@ -18,13 +17,13 @@ struct VariableDecl {
 
 // What each column of the description does in the refresh.
 struct ColumnRole {
-    bool key = false;  // one of the key parts
-    bool automatic = false;  // the automatically numbered column
-    bool updatable = false;  // "U" and neither key nor automatic
+    bool key = false;         // one of the key parts
+    bool automatic = false;   // the automatically numbered column
+    bool updatable = false;   // "U" and neither key nor automatic
     bool translated = false;  // has a code column (mKolona)
-    bool date = false;  // type DATE
-    bool memo = false;  // type MEMO: carried through a CLOB handle
-    int variableType = 0;  // the type of its variable (see variableTypeFor)
+    bool date = false;        // type DATE
+    bool memo = false;        // type MEMO: carried through a CLOB handle
+    int variableType = 0;     // the type of its variable (see variableTypeFor)
 };
 
 struct RefreshStatements {
@@ -36,7 +35,7 @@ struct RefreshStatements {
     std::vector<VariableDecl> updateVars;
     QStringList lookupSql;  // "select * from T where K1=:K1 and ..."
     std::vector<VariableDecl> lookupVars;
-    std::vector<int> keyColumns;  // index into aKolone of each key part, in key order
+    std::vector<int> keyColumns;   // index into aKolone of each key part, in key order
     std::vector<int> memoColumns;  // MEMO columns, in column order
 
     // Types that are none of the known ones; each is shown as "NAPAČEN TIP : " + type.

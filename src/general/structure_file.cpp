@@ -1,8 +1,8 @@
 #include "general/structure_file.h"
 
-#include "app/text.h"
-
 #include <algorithm>
+
+#include "app/text.h"
 
 namespace {
 
@@ -53,7 +53,11 @@ QString MissingColumn::message() const {
 }
 
 StructureError::StructureError(const QString& f, int l, const QString& what)
-    : std::runtime_error(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(l).arg(what).toStdString()),
+    : std::runtime_error(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3")
+                             .arg(f)
+                             .arg(l)
+                             .arg(what)
+                             .toStdString()),
       file(f),
       line(l),
       text(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(l).arg(what)) {}
@@ -138,8 +142,9 @@ int razcleniStrukturo(const QStringList& lines, opisTabele& opis, const Structur
                 k.imePolja = blank < 0 ? QString() : trimmed(entry.left(blank));
                 k.tipPolja = trimmed(entry.mid(blank + 1)).toUpper();
                 if (static_cast<int>(opis.aKljuc.size()) == kMaxKljuc)
-                    throw StructureError(ctx.fileName, lineNo,
-                                         QStringLiteral("ključ ima več kot %1 delov").arg(kMaxKljuc));
+                    throw StructureError(
+                        ctx.fileName, lineNo,
+                        QStringLiteral("ključ ima več kot %1 delov").arg(kMaxKljuc));
                 opis.aKljuc.push_back(k);
                 check(k.imePolja, lineNo);
             }
@@ -171,9 +176,9 @@ int razcleniStrukturo(const QStringList& lines, opisTabele& opis, const Structur
         k.tipPolja = nextItem(rest).toUpper();
         const QString width = nextItem(rest);
         if (!wholeNumber(width, k.dolzina) || k.dolzina < 0)
-            throw StructureError(ctx.fileName, lineNo,
-                                 QStringLiteral("širina '%1' kolone %2 ni celo število")
-                                     .arg(width, k.imePolja));
+            throw StructureError(
+                ctx.fileName, lineNo,
+                QStringLiteral("širina '%1' kolone %2 ni celo število").arg(width, k.imePolja));
         const QString decimals = nextItem(rest);
         if (!decimals.isEmpty() && (!wholeNumber(decimals, k.decMest) || k.decMest < 0))
             throw StructureError(ctx.fileName, lineNo,
@@ -194,7 +199,8 @@ QStringList preveriZaPrenos(const opisTabele& opis, bool detail) {
     QStringList problems;
     const QString& f = opis.datoteka;
     auto at = [&](int line, const QString& what) {
-        problems.append(QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(line).arg(what));
+        problems.append(
+            QStringLiteral("Strukturna datoteka %1, vrstica %2: %3").arg(f).arg(line).arg(what));
     };
     if (!opis.imaStrukturo) {
         problems.append(QStringLiteral("Strukturna datoteka %1 nima vrstice \"STRUKTURA\"").arg(f));
@@ -209,12 +215,16 @@ QStringList preveriZaPrenos(const opisTabele& opis, bool detail) {
     if (detail) return problems;
     for (const tipKljuc& k : opis.aKljuc) {
         if (k.imePolja.isEmpty())
-            at(opis.vrsticaKljuc, QStringLiteral("del ključa '%1' nima imena ali tipa").arg(k.tipPolja));
+            at(opis.vrsticaKljuc,
+               QStringLiteral("del ključa '%1' nima imena ali tipa").arg(k.tipPolja));
         else if (opis.kolona(k.imePolja) < 0)
-            at(opis.vrsticaKljuc, QStringLiteral("ključ %1 ni med kolonami strukture").arg(k.imePolja));
+            at(opis.vrsticaKljuc,
+               QStringLiteral("ključ %1 ni med kolonami strukture").arg(k.imePolja));
         // A key that is numbered anew on the target never finds the source's row.
-        else if (!opis.poljeAuto.isEmpty() && k.imePolja.compare(opis.poljeAuto, Qt::CaseInsensitive) == 0)
-            at(opis.vrsticaAuto, QStringLiteral("Polje za automatsko številčenje ne sme biti v ključu !"));
+        else if (!opis.poljeAuto.isEmpty() &&
+                 k.imePolja.compare(opis.poljeAuto, Qt::CaseInsensitive) == 0)
+            at(opis.vrsticaAuto,
+               QStringLiteral("Polje za automatsko številčenje ne sme biti v ključu !"));
     }
     int translated = 0;
     for (std::size_t i = 0; i < opis.aKolone.size(); ++i) {
@@ -225,7 +235,7 @@ QStringList preveriZaPrenos(const opisTabele& opis, bool detail) {
             at(line, QStringLiteral("več kot 4 kolone s prevajanjem šifer (%1)").arg(k.imePolja));
         if (k.mTabela.isEmpty())
             at(line, QStringLiteral("kolona %1 ima odvisno kolono %2, nima pa odvisne tabele")
-                              .arg(k.imePolja, k.mKolona));
+                         .arg(k.imePolja, k.mKolona));
     }
     return problems;
 }
@@ -238,11 +248,12 @@ std::vector<PoljeDBF> postavitevTabele(const opisTabele& opis, bool detail) {
         p.ime = zep::toAnsi(k.imePolja.toUpper());
         const QString& t = k.tipPolja;
         const bool isNumber = t == QStringLiteral("NUMBER") || t == QStringLiteral("INTEGER");
-        const bool isMemo = occursIn(t, QStringLiteral("LONG,CLOB,BLOB")) || t == QStringLiteral("MEMO");
+        const bool isMemo =
+            occursIn(t, QStringLiteral("LONG,CLOB,BLOB")) || t == QStringLiteral("MEMO");
         if (detail) {
             const bool longText = t == QStringLiteral("VARCHAR2") && k.dolzina >= 256;
-            if (longText || t.contains(QStringLiteral("LONG")) || t.contains(QStringLiteral("BLOB")) ||
-                t == QStringLiteral("MEMO")) {
+            if (longText || t.contains(QStringLiteral("LONG")) ||
+                t.contains(QStringLiteral("BLOB")) || t == QStringLiteral("MEMO")) {
                 p.tip = 'M';
                 p.dolzina = 10;
             } else if (isNumber) {

@@ -10,7 +10,6 @@
 // database come in through StructureContext, so it runs in tests without a database.
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,18 +19,18 @@
 
 // The description of one general table, read from its structure file.
 struct opisTabele {
-    QString tabela;  // the TABELA value as written (owner.table or table)
-    QString poljeAuto;  // automatic column, empty when none
-    QString sekAuto;  // next-number statement, upper case
-    std::vector<tipKljuc> aKljuc;  // at most kMaxKljuc
+    QString tabela;                  // the TABELA value as written (owner.table or table)
+    QString poljeAuto;               // automatic column, empty when none
+    QString sekAuto;                 // next-number statement, upper case
+    std::vector<tipKljuc> aKljuc;    // at most kMaxKljuc
     std::vector<tipKolone> aKolone;  // at most kMaxKolone
-    std::vector<int> vrsticeKolon;  // the structure file's line (1-based) of each column
+    std::vector<int> vrsticeKolon;   // the structure file's line (1-based) of each column
     // Where the description came from and what the column checks were run against.
-    QString datoteka;  // the structure file's name
-    QString lastnik;  // owner of the table (the logged-in user when TABELA has none)
-    QString imeTabele;  // table name without owner
-    int vrsticaKljuc = 0;  // line of the KLJUC entry, 0 when none
-    int vrsticaAuto = 0;  // line of the AUTO entry, 0 when none
+    QString datoteka;           // the structure file's name
+    QString lastnik;            // owner of the table (the logged-in user when TABELA has none)
+    QString imeTabele;          // table name without owner
+    int vrsticaKljuc = 0;       // line of the KLJUC entry, 0 when none
+    int vrsticaAuto = 0;        // line of the AUTO entry, 0 when none
     bool imaStrukturo = false;  // a "STRUKTURA" line was found
 
     void clear() { *this = opisTabele(); }
@@ -42,14 +41,14 @@ struct opisTabele {
 // The data dictionary as the column check sees it: obstajaKolona's "#####" mode
 // (prepare for one owner and table) and its test of one column.
 class ColumnDictionary {
-public:
+  public:
     virtual ~ColumnDictionary() = default;
     virtual void prepare(const QString& owner, const QString& table) = 0;
     virtual bool exists(const QString& column) = 0;
 };
 
 struct StructureContext {
-    QString fileName;  // named in every message
+    QString fileName;      // named in every message
     QString loggedInUser;  // owner of a TABELA value without one
     // Schema rewriting of a header value (zamenjave with "SQL"); identity when empty.
     std::function<QString(const QString&)> substitute;
@@ -67,7 +66,7 @@ struct MissingColumn {
 
 // A structure file that cannot be read as one: names the file and the line.
 class StructureError : public std::runtime_error {
-public:
+  public:
     StructureError(const QString& file, int line, const QString& what);
     QString file;
     int line;
@@ -99,7 +98,7 @@ bool occursIn(const QString& needle, const QString& haystack);
 // One field of a table file, as the table-file layer's field list takes it.
 struct PoljeDBF {
     std::string ime;  // Windows-1250
-    char tip = 'C';  // C, N, D, L or M
+    char tip = 'C';   // C, N, D, L or M
     int dolzina = 0;
     int decimalke = 0;
 };

@@ -22,7 +22,8 @@ QString trimBoth(const QString& s) {
 }
 
 QString direktorij(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const qsizetype cut =
+        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return cut < 0 ? QString() : path.left(cut + 1);
 }
 
@@ -82,7 +83,8 @@ bool floatNumber(std::string_view text, double& out) {
     // Only digits, one sign in front, a decimal separator and an exponent: no "inf",
     // "nan" or hexadecimal forms.
     std::size_t n = 0;
-    const bool comma = t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos;
+    const bool comma =
+        t.find(',') != std::string_view::npos && t.find('.') == std::string_view::npos;
     bool digit = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
         char c = t[i];
@@ -90,7 +92,8 @@ bool floatNumber(std::string_view text, double& out) {
             digit = true;
         } else if (c == ',' && comma) {
             c = '.';
-        } else if (!(c == '.' || c == 'e' || c == 'E' || ((c == '+' || c == '-') && (i == 0 || t[i - 1] == 'e' || t[i - 1] == 'E')))) {
+        } else if (!(c == '.' || c == 'e' || c == 'E' ||
+                     ((c == '+' || c == '-') && (i == 0 || t[i - 1] == 'e' || t[i - 1] == 'E')))) {
             return false;
         }
         if (!(i == 0 && c == '+')) buf[n++] = c;
@@ -116,7 +119,9 @@ bool floatNumber(const QString& text, double& out) {
     return asciiOf(text, ascii) && floatNumber(std::string_view(ascii), out);
 }
 
-bool isBlank(std::string_view bytes) { return trimView(bytes).empty(); }
+bool isBlank(std::string_view bytes) {
+    return trimView(bytes).empty();
+}
 
 bool sameText(const QString& text, std::string_view bytes) {
     if (static_cast<std::size_t>(text.size()) != bytes.size()) return false;

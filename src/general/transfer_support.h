@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +43,7 @@ bool sameText(const QString& text, std::string_view bytes);
 // The result file of a refresh, written line by line (Windows-1250, CR LF). Lines are
 // buffered and written in blocks, so memory stays flat however many lines a run writes.
 class ResultFile {
-public:
+  public:
     // Creates (replacing) the file; creates its directory first. False when that fails.
     bool create(FileSystem& fs, const std::string& path);
     // Appends a line. False when a write failed (the file then stays as far as written).
@@ -54,7 +53,7 @@ public:
     const std::string& path() const { return path_; }
     bool isOpen() const { return file_ != nullptr; }
 
-private:
+  private:
     bool flush();
     std::unique_ptr<File> file_;
     std::string path_;

@@ -11,7 +11,7 @@
 namespace {
 
 class CodeIndexTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TXBase maker(fs);
         ASSERT_TRUE(maker.DBFCreate("ORG.DBF", {"SIFRA031=C10", "CODE_031=C10", "OPIS=M10"}));

@@ -13,9 +13,10 @@ const char* kScript =
     "REFRESH KR031ORG,KA116PAL,KA123ABC\r\n";
 
 class GeneralE2E : public GeneralTest {
-protected:
+  protected:
     void putDemo() {
-        for (const char* t : {"KR031ORG", "KA116PAL", "KA123ABC"}) putDemoStructure(QString::fromLatin1(t));
+        for (const char* t : {"KR031ORG", "KA116PAL", "KA123ABC"})
+            putDemoStructure(QString::fromLatin1(t));
     }
     void runScript(const std::string& script) {
         fs.setContents("/zep/prenos.txt", script);
@@ -35,12 +36,14 @@ const char* kPallets =
     "select p.CODE_116, p.DESC_116, p.SERV_116, p.STAT_116, o.CODE_031 from KA116PAL p, KR031ORG o "
     "where p.SIFRA031 = o.SIFRA031 order by p.CODE_116";
 const char* kNotices =
-    "select a.CODE_123, a.NASLO123, a.DATUM123, a.BESED123, o.CODE_031, a.STAT_123 from KA123ABC a, KR031ORG o "
+    "select a.CODE_123, a.NASLO123, a.DATUM123, a.BESED123, o.CODE_031, a.STAT_123 from KA123ABC "
+    "a, KR031ORG o "
     "where a.SIFRA031 = o.SIFRA031 order by a.CODE_123";
 
 TEST_F(GeneralE2E, ScriptPreparesOnSourceAndRefreshesTargetColumnByColumn) {
     putDemo();
-    const QStringList targetNumbersBefore = rows("CILJ", "select CODE_031, SIFRA031 from KR031ORG order by CODE_031");
+    const QStringList targetNumbersBefore =
+        rows("CILJ", "select CODE_031, SIFRA031 from KR031ORG order by CODE_031");
     runScript(kScript);
     EXPECT_EQ(st->exitStatus, exitOk) << st->exitReasons.join('\n').toStdString();
 
@@ -51,11 +54,15 @@ TEST_F(GeneralE2E, ScriptPreparesOnSourceAndRefreshesTargetColumnByColumn) {
     }
     // Departments the target had keep their numbers; new ones got numbers the target
     // did not hold.
-    const QStringList after = rows("CILJ", "select CODE_031, SIFRA031 from KR031ORG order by CODE_031");
-    for (const QString& row : targetNumbersBefore) EXPECT_TRUE(after.contains(row)) << row.toStdString();
-    EXPECT_EQ(rows("CILJ", "select count(distinct SIFRA031), count(*) from KR031ORG"), QStringList{"11|11"});
-    EXPECT_EQ(rows("CILJ", "select count(*) from KR031ORG where SIFRA031 <= 106 and CODE_031 in "
-                           "('NEV','GIN','ORL','OKU','DER')"),
+    const QStringList after =
+        rows("CILJ", "select CODE_031, SIFRA031 from KR031ORG order by CODE_031");
+    for (const QString& row : targetNumbersBefore)
+        EXPECT_TRUE(after.contains(row)) << row.toStdString();
+    EXPECT_EQ(rows("CILJ", "select count(distinct SIFRA031), count(*) from KR031ORG"),
+              QStringList{"11|11"});
+    EXPECT_EQ(rows("CILJ",
+                   "select count(*) from KR031ORG where SIFRA031 <= 106 and CODE_031 in "
+                   "('NEV','GIN','ORL','OKU','DER')"),
               QStringList{"0"});
     // Pallets: MAX( numbering continues above the table's highest number.
     EXPECT_EQ(rows("CILJ", "select CODE_116, SIFRA116 from KA116PAL order by CODE_116"),
@@ -71,7 +78,8 @@ TEST_F(GeneralE2E, ScriptPreparesOnSourceAndRefreshesTargetColumnByColumn) {
     for (const char* code : {"NEV", "GIN", "ORL", "OKU", "DER"})
         EXPECT_TRUE(rez.contains(QStringLiteral("NOVO:  CODE_031  ") + code)) << code;
     EXPECT_TRUE(rez.contains("POPR:  CODE_031  PED"));
-    EXPECT_TRUE(rez.contains(QStringLiteral("             DESC_031  staro:Pediatricna klinika  novo:Pediatrična klinika")));
+    EXPECT_TRUE(rez.contains(QStringLiteral(
+        "             DESC_031  staro:Pediatricna klinika  novo:Pediatrična klinika")));
     EXPECT_TRUE(rez.contains("             LEZIS031  staro:75  novo:80"));
     EXPECT_EQ(rez.filter("POPR:").size(), 2);
 
@@ -81,9 +89,11 @@ TEST_F(GeneralE2E, ScriptPreparesOnSourceAndRefreshesTargetColumnByColumn) {
     EXPECT_EQ(log[0], "06.03.2024  REFRESH: ZAMO  ZAMO.KR031ORG  INS:5  UPD:2  ERR:");
     EXPECT_EQ(log[1], "06.03.2024  REFRESH: ZAMO  ZAMO.KA116PAL  INS:3  UPD:  ERR:");
     EXPECT_EQ(log[2], "06.03.2024  REFRESH: ZAMO  ZAMO.KA123ABC  INS:2  UPD:1  ERR:");
-    EXPECT_EQ(rows("CILJ", "select vrstazep, napakezep from olva_util.olva_zep where vrstazep like 'ZAMO.%' "
-                           "and datumzep > to_date('01.01.2025','DD.MM.YYYY') order by vrstazep"),
-              (QStringList{"ZAMO.KA116PAL|N", "ZAMO.KA123ABC|N", "ZAMO.KR031ORG|N"}));
+    EXPECT_EQ(
+        rows("CILJ",
+             "select vrstazep, napakezep from olva_util.olva_zep where vrstazep like 'ZAMO.%' "
+             "and datumzep > to_date('01.01.2025','DD.MM.YYYY') order by vrstazep"),
+        (QStringList{"ZAMO.KA116PAL|N", "ZAMO.KA123ABC|N", "ZAMO.KR031ORG|N"}));
 
     // The same transfer again finds nothing new and nothing different.
     makeState();
@@ -110,9 +120,11 @@ TEST_F(GeneralE2E, PreparedFileHoldsTheSourceRowsAsText) {
     prepare("KA123ABC", "where CODE_123 = 'OBV003'");
     const QStringList notice = records("/zep/KA123ABC.DBF");
     ASSERT_EQ(notice.size(), 1);
-    EXPECT_EQ(notice[0],
-              "*|OBV003|Cepljenje zaposlenih|15.10.2023 00:00:00|Cepljenje proti gripi bo v sejni sobi "
-              "pediatrične klinike.\nPrijave zbira glavna medicinska sestra.\nŽiga Čebašek, dr. med.|3|0");
+    EXPECT_EQ(
+        notice[0],
+        "*|OBV003|Cepljenje zaposlenih|15.10.2023 00:00:00|Cepljenje proti gripi bo v sejni sobi "
+        "pediatrične klinike.\nPrijave zbira glavna medicinska sestra.\nŽiga Čebašek, dr. "
+        "med.|3|0");
     // An empty table gives a file with no records and the counter 0.
     prepare("KA116PAL", "where 1 = 0");
     EXPECT_TRUE(records("/zep/KA116PAL.DBF").isEmpty());
@@ -150,7 +162,8 @@ TEST_F(GeneralE2E, CheckOnlyLeavesTheTargetAndWritesTheSameResultFile) {
 
         page.cbSamoPregled = false;
         refresh(c.table);
-        EXPECT_EQ(fs.contents(std::string("/zep/rezultati/") + c.table + ".rez"), checked) << c.table;
+        EXPECT_EQ(fs.contents(std::string("/zep/rezultati/") + c.table + ".rez"), checked)
+            << c.table;
         EXPECT_EQ(page.edOsSplInsert.get(), c.novih) << c.table;
         EXPECT_EQ(page.edOsSplUpdate.get(), c.razlicnih) << c.table;
         EXPECT_NE(rows("CILJ", c.rows), before) << c.table;
@@ -182,8 +195,10 @@ TEST_F(GeneralE2E, RecordWithoutStarIsReportedButNotWritten) {
     EXPECT_EQ(page.edOsSplInsert.get(), "4");
     EXPECT_EQ(page.edOsSplPopr.get(), "2");
     EXPECT_EQ(page.edOsSplUpdate.get(), "1");
-    EXPECT_EQ(rows("CILJ", "select count(*) from KR031ORG where CODE_031 = 'NEV'"), QStringList{"0"});
-    EXPECT_EQ(rows("CILJ", "select DESC_031 from KR031ORG where CODE_031 = 'PED'"), QStringList{"Pediatricna klinika"});
+    EXPECT_EQ(rows("CILJ", "select count(*) from KR031ORG where CODE_031 = 'NEV'"),
+              QStringList{"0"});
+    EXPECT_EQ(rows("CILJ", "select DESC_031 from KR031ORG where CODE_031 = 'PED'"),
+              QStringList{"Pediatricna klinika"});
     const QStringList rez = fileLines("/zep/rezultati/KR031ORG.rez");
     EXPECT_TRUE(rez.contains("NOVO:  CODE_031  NEV"));
     EXPECT_TRUE(rez.contains("POPR:  CODE_031  PED"));
@@ -191,7 +206,7 @@ TEST_F(GeneralE2E, RecordWithoutStarIsReportedButNotWritten) {
 
 // A notice whose title is empty cannot go into the target (NOT NULL).
 class FailingInsert : public GeneralE2E {
-protected:
+  protected:
     void SetUp() override {
         GeneralE2E::SetUp();
         putDemo();
@@ -225,13 +240,16 @@ TEST_F(FailingInsert, InteractiveNoStopsTheRun) {
     const auto& q = person.shown[0];
     EXPECT_EQ(q.type, static_cast<int>(DlgType::Warning));
     EXPECT_EQ(q.buttons, static_cast<unsigned>(mbYes | mbNo));
-    EXPECT_TRUE(q.text.startsWith("NAPAKA \r\nCODE_123 (OBV003) \r\n\r\nORA-01400")) << q.text.toStdString();
+    EXPECT_TRUE(q.text.startsWith("NAPAKA \r\nCODE_123 (OBV003) \r\n\r\nORA-01400"))
+        << q.text.toStdString();
     EXPECT_TRUE(q.text.endsWith("\r\n\r\nNADALJEVANJE?"));
     // The run ended after that record: the notice after it was not written.
-    EXPECT_EQ(rows("CILJ", "select count(*) from KA123ABC where CODE_123 in ('OBV003','OBV004')"), QStringList{"0"});
+    EXPECT_EQ(rows("CILJ", "select count(*) from KA123ABC where CODE_123 in ('OBV003','OBV004')"),
+              QStringList{"0"});
     EXPECT_TRUE(logLines().last().endsWith("ZAMO.KA123ABC  INS:  UPD:1  ERR:1"));
-    EXPECT_EQ(rows("CILJ", "select napakezep from olva_util.olva_zep where vrstazep = 'ZAMO.KA123ABC'"),
-              QStringList{"D"});
+    EXPECT_EQ(
+        rows("CILJ", "select napakezep from olva_util.olva_zep where vrstazep = 'ZAMO.KA123ABC'"),
+        QStringList{"D"});
 }
 
 TEST_F(FailingInsert, UnattendedRunNeitherAsksNorStops) {
@@ -239,7 +257,8 @@ TEST_F(FailingInsert, UnattendedRunNeitherAsksNorStops) {
     for (const auto& s : person.shown) EXPECT_NE(s.kind, "dialog") << s.text.toStdString();
     EXPECT_EQ(st->pages.tabOsSplosno.edOsSplError.get(), "1");
     // The number fetched for the failed record went to the next new one.
-    EXPECT_EQ(rows("CILJ", "select CODE_123, SIFRA123 from KA123ABC where SIFRA123 >= 500"), QStringList{"OBV004|500"});
+    EXPECT_EQ(rows("CILJ", "select CODE_123, SIFRA123 from KA123ABC where SIFRA123 >= 500"),
+              QStringList{"OBV004|500"});
     EXPECT_TRUE(logLines().last().endsWith("ZAMO.KA123ABC  INS:1  UPD:1  ERR:1"));
     EXPECT_EQ(st->exitStatus, exitTransferErrors);
 }
@@ -255,16 +274,19 @@ TEST_F(GeneralE2E, ReplicationCarriesStampsWithTriggersOffAndTakesOnlyChangedRow
          "alter trigger BTKR031ORG enable;\n");
     exec("CILJ",
          "insert into OLVA_UTIL.OLVA_ZEP (DATUMZEP, USER_ZEP, VRSTAZEP, NAPAKEZEP, IZVAJAZEP) "
-         "values (to_date('06.03.2024 08:00','DD.MM.YYYY HH24:MI'), 'ZAMO', 'ZAMO.KR031ORG', 'D', 1);\n");
-    putStructure("KR031ORG",
-                 "TABELA=ZAMO.KR031ORG\r\nKLJUC=CODE_031 VARCHAR2\r\n"
-                 "AUTO=SIFRA031 begin:naslednji:=   zamo.getSequence('KR031ORG');end;\r\nSTRUKTURA\r\n"
-                 "SIFRA031,,INTEGER,10,,,,\r\nCODE_031,,VARCHAR2,10,,,,\r\nDESC_031,U,VARCHAR2,60,,,,\r\n"
-                 "DATUMIPL,U,DATE,19,,,,\r\nUSER_IPL,U,VARCHAR2,30,,,,\r\n",
-                 "/repl/");
+         "values (to_date('06.03.2024 08:00','DD.MM.YYYY HH24:MI'), 'ZAMO', 'ZAMO.KR031ORG', 'D', "
+         "1);\n");
+    putStructure(
+        "KR031ORG",
+        "TABELA=ZAMO.KR031ORG\r\nKLJUC=CODE_031 VARCHAR2\r\n"
+        "AUTO=SIFRA031 begin:naslednji:=   zamo.getSequence('KR031ORG');end;\r\nSTRUKTURA\r\n"
+        "SIFRA031,,INTEGER,10,,,,\r\nCODE_031,,VARCHAR2,10,,,,\r\nDESC_031,U,VARCHAR2,60,,,,\r\n"
+        "DATUMIPL,U,DATE,19,,,,\r\nUSER_IPL,U,VARCHAR2,30,,,,\r\n",
+        "/repl/");
     fs.makeDirectory("/repl/log");
-    runScript("CONNECT ZAMO ZAMO CILJ\r\nREPLIKACIJA\r\nCONNECT ZAMO ZAMO IZVOR\r\nPREPARE KR031ORG\r\n"
-              "CONNECT ZAMO ZAMO CILJ\r\nREFRESH KR031ORG\r\n");
+    runScript(
+        "CONNECT ZAMO ZAMO CILJ\r\nREPLIKACIJA\r\nCONNECT ZAMO ZAMO IZVOR\r\nPREPARE KR031ORG\r\n"
+        "CONNECT ZAMO ZAMO CILJ\r\nREFRESH KR031ORG\r\n");
     EXPECT_EQ(st->exitStatus, exitOk) << st->exitReasons.join('\n').toStdString();
     EXPECT_EQ(st->pages.tabPrSplosne.edSplosnoFilter.get(),
               " where  datumipl>= to_date('04.03.2024 07:02','DD.MM.YYYY HH24:MI')");
@@ -272,20 +294,23 @@ TEST_F(GeneralE2E, ReplicationCarriesStampsWithTriggersOffAndTakesOnlyChangedRow
     ASSERT_EQ(prepared.size(), 1);
     EXPECT_TRUE(prepared[0].startsWith("*|3|PED|"));
     // The row written during the refresh keeps the source's stamps: no trigger fired.
-    EXPECT_EQ(rows("CILJ", "select DESC_031, DATUMIPL, USER_IPL from KR031ORG where CODE_031 = 'PED'"),
-              QStringList{"Pediatrična klinika Ljubljana|05.03.2024 10:00:00|MKRAJNC"});
+    EXPECT_EQ(
+        rows("CILJ", "select DESC_031, DATUMIPL, USER_IPL from KR031ORG where CODE_031 = 'PED'"),
+        QStringList{"Pediatrična klinika Ljubljana|05.03.2024 10:00:00|MKRAJNC"});
     EXPECT_EQ(fileLines("/repl/log/OLVA_SYS.LOG").size(), 1);
     // The trigger is on again afterwards.
     exec("CILJ", "update KR031ORG set KRAJ_031 = 'Maribor' where CODE_031 = 'KIR';\n");
-    EXPECT_EQ(rows("CILJ", "select count(*) from KR031ORG where CODE_031 = 'KIR' and DATUMIPL > "
-                           "to_date('01.01.2025','DD.MM.YYYY')"),
+    EXPECT_EQ(rows("CILJ",
+                   "select count(*) from KR031ORG where CODE_031 = 'KIR' and DATUMIPL > "
+                   "to_date('01.01.2025','DD.MM.YYYY')"),
               QStringList{"1"});
 }
 
 TEST_F(GeneralE2E, OutsideReplicationTheTriggersStamp) {
     putStructure("KR031ORG",
                  "TABELA=ZAMO.KR031ORG\r\nKLJUC=CODE_031 VARCHAR2\r\nSTRUKTURA\r\n"
-                 "CODE_031,,VARCHAR2,10,,,,\r\nDESC_031,U,VARCHAR2,60,,,,\r\nUSER_IPL,U,VARCHAR2,30,,,,\r\n");
+                 "CODE_031,,VARCHAR2,10,,,,\r\nDESC_031,U,VARCHAR2,60,,,,\r\nUSER_IPL,U,VARCHAR2,"
+                 "30,,,,\r\n");
     connect("IZVOR");
     st->pAutomatika = true;
     prepare("KR031ORG", "where CODE_031 = 'PED'");
@@ -362,11 +387,13 @@ TEST_F(GeneralE2E, MemoColumnsAreCarriedThroughTheClobLocator) {
 // name, no POPRAVI, dates in a date field, long texts in memo fields.
 TEST_F(GeneralE2E, DetailModePreparesMasterDetailFiles) {
     const std::string mst =
-        "TABELA=ZAMO.KA123ABC\r\nSTRUKTURA\r\nCODE_123,U,VARCHAR2,10,,,,\r\nDATUM123,U,DATE,10,,,,\r\n"
+        "TABELA=ZAMO.KA123ABC\r\nSTRUKTURA\r\nCODE_123,U,VARCHAR2,10,,,,\r\nDATUM123,U,DATE,10,,,,"
+        "\r\n"
         "BESED123,U,LONG,4000,,,,\r\n";
     fs.setContents("/zep/KA123ABC.OBVESTILA.mst", mst);
     TXBase maker(fs);
-    ASSERT_TRUE(maker.DBFCreate("/zep/KA123ABC.DBF", {"CODE_123=C10", "DATUM123=D8", "BESED123=M10"}));
+    ASSERT_TRUE(
+        maker.DBFCreate("/zep/KA123ABC.DBF", {"CODE_123=C10", "DATUM123=D8", "BESED123=M10"}));
     connect("IZVOR");
     st->pAutomatika = true;
     auto& page = st->pages.tabPrSplosne;
@@ -374,7 +401,8 @@ TEST_F(GeneralE2E, DetailModePreparesMasterDetailFiles) {
     page.edSplFile = QStringLiteral("/zep/KA123ABC.OBVESTILA.mst");
     st->meDyn = structureLines(mst);
     tables->razcleniStrukturo(page.edSplFile);
-    page.edSplosnoFilter = QStringLiteral("where CODE_123 in ('OBV001','OBV004') order by CODE_123");
+    page.edSplosnoFilter =
+        QStringLiteral("where CODE_123 in ('OBV001','OBV004') order by CODE_123");
     tables->btPrSplosnoClick();
     EXPECT_EQ(page.edPrStevec.get(), "2");
     TXBase f(fs);
@@ -382,7 +410,8 @@ TEST_F(GeneralE2E, DetailModePreparesMasterDetailFiles) {
     f.Open();
     EXPECT_EQ(f.GetFieldByName("CODE_123"), "OBV001");
     EXPECT_EQ(f.GetFieldDat("DATUM123"), "04.03.2024");
-    EXPECT_EQ(fromAnsi(f.GetMemoData(std::stoll(f.GetFieldByName("BESED123")))).left(22), "Ambulanta interne klin");
+    EXPECT_EQ(fromAnsi(f.GetMemoData(std::stoll(f.GetFieldByName("BESED123")))).left(22),
+              "Ambulanta interne klin");
     f.GotoNext();
     EXPECT_EQ(f.GetFieldByName("CODE_123"), "OBV004");
     EXPECT_EQ(f.GetFieldByName("DATUM123"), "");
@@ -399,8 +428,9 @@ namespace {
 // A key with a DATE part (prices valid from a day): the row is found and updated.
 TEST_F(GeneralE2E, DateKeysFindAndUpdateTheirRows) {
     for (const char* alias : {"IZVOR", "CILJ"})
-        exec(alias, "create table KA125CEN (CODE_125 VARCHAR2(10) not null, DATOD125 DATE not null, "
-                    "CENA_125 NUMBER(10,2));\n");
+        exec(alias,
+             "create table KA125CEN (CODE_125 VARCHAR2(10) not null, DATOD125 DATE not null, "
+             "CENA_125 NUMBER(10,2));\n");
     exec("IZVOR",
          "insert into KA125CEN values ('P1', to_date('01.01.2024','DD.MM.YYYY'), 12.5);\n"
          "insert into KA125CEN values ('P1', to_date('01.03.2024','DD.MM.YYYY'), 13.75);\n"
@@ -408,8 +438,10 @@ TEST_F(GeneralE2E, DateKeysFindAndUpdateTheirRows) {
     exec("CILJ",
          "insert into KA125CEN values ('P1', to_date('01.01.2024','DD.MM.YYYY'), 12.5);\n"
          "insert into KA125CEN values ('P1', to_date('01.03.2024','DD.MM.YYYY'), 13);\n");
-    putStructure("KA125CEN", "TABELA=ZAMO.KA125CEN\r\nKLJUC=CODE_125 VARCHAR2,DATOD125 DATE\r\nSTRUKTURA\r\n"
-                             "CODE_125,,VARCHAR2,10,,,,\r\nDATOD125,,DATE,19,,,,\r\nCENA_125,U,NUMBER,11,2,,,\r\n");
+    putStructure(
+        "KA125CEN",
+        "TABELA=ZAMO.KA125CEN\r\nKLJUC=CODE_125 VARCHAR2,DATOD125 DATE\r\nSTRUKTURA\r\n"
+        "CODE_125,,VARCHAR2,10,,,,\r\nDATOD125,,DATE,19,,,,\r\nCENA_125,U,NUMBER,11,2,,,\r\n");
     connect("IZVOR");
     st->pAutomatika = true;
     prepare("KA125CEN");
@@ -422,7 +454,8 @@ TEST_F(GeneralE2E, DateKeysFindAndUpdateTheirRows) {
     EXPECT_EQ(page.edOsSplError.get(), "");
     const char* q = "select CODE_125, DATOD125, CENA_125 from KA125CEN order by CODE_125, DATOD125";
     EXPECT_EQ(rows("CILJ", q), rows("IZVOR", q));
-    EXPECT_TRUE(fileLines("/zep/rezultati/KA125CEN.rez").contains("POPR:  CODE_125  P1 DATOD125  01.03.2024 00:00:00"));
+    EXPECT_TRUE(fileLines("/zep/rezultati/KA125CEN.rez")
+                    .contains("POPR:  CODE_125  P1 DATOD125  01.03.2024 00:00:00"));
 }
 
 }  // namespace
@@ -446,7 +479,8 @@ TEST_F(GeneralE2E, FileButtonsReadTheChosenStructureAndThePreviewShowsTheFile) {
     EXPECT_EQ(osv.edOsvFile.get(), "/zep/KR031ORG.str");
     EXPECT_EQ(osv.gbOsvTabela.get(), "ZAMO.KR031ORG");
     EXPECT_EQ(osv.edOsvKljuc.get(), "CODE_031");
-    EXPECT_EQ(osv.edOsvAuto.get(), " SIFRA031,  BEGIN:NASLEDNJI:=   ZAMO.GETSEQUENCE('KR031ORG');END;");
+    EXPECT_EQ(osv.edOsvAuto.get(),
+              " SIFRA031,  BEGIN:NASLEDNJI:=   ZAMO.GETSEQUENCE('KR031ORG');END;");
     EXPECT_EQ(st->currTabela, "KR031ORG");
 
     auto& pr = st->pages.tabPrSplosne;

@@ -10,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <memory>
 
 #include "app/run_state.h"
@@ -38,7 +37,8 @@ inline QString readSource(const QString& relative) {
 
 inline void copyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + path.mid(from.size());
@@ -51,7 +51,7 @@ inline void copyTree(const QString& from, const QString& to) {
 
 // A person whose "Prekini" is pressed after the n-th time the window processed events.
 class StoppingPerson : public ScriptedPerson {
-public:
+  public:
     bool* flag = nullptr;
     int stopAfter = 0;
     void processEvents() override {
@@ -61,7 +61,7 @@ public:
 };
 
 class GeneralTest : public ::testing::Test {
-protected:
+  protected:
     static QTemporaryDir* pristine;
 
     // The demo installations are built once; every test gets its own copy.
@@ -75,9 +75,11 @@ protected:
             s.setLogonPassword(demoPassword(QStringLiteral("ZAMO")));
             qputenv("ZEP_BAZE", pristine->path().toUtf8());
             s.setConnected(true);
-            runScript(s, readSource(QStringLiteral("scripts/demo/ka123abc_shema.sql")), QStringLiteral("ka123abc_shema.sql"));
-            const QString rows = alias == QStringLiteral("IZVOR") ? QStringLiteral("scripts/demo/ka123abc_izvor.sql")
-                                                                  : QStringLiteral("scripts/demo/ka123abc_cilj.sql");
+            runScript(s, readSource(QStringLiteral("scripts/demo/ka123abc_shema.sql")),
+                      QStringLiteral("ka123abc_shema.sql"));
+            const QString rows = alias == QStringLiteral("IZVOR")
+                                     ? QStringLiteral("scripts/demo/ka123abc_izvor.sql")
+                                     : QStringLiteral("scripts/demo/ka123abc_cilj.sql");
             runScript(s, readSource(rows), rows);
             s.Commit();
         }
@@ -131,11 +133,13 @@ protected:
 
     // A structure file in the save directory, and its empty table file as the structure
     // editor would create it.
-    void putStructure(const QString& name, const std::string& text, const QString& dir = QStringLiteral("/zep/")) {
+    void putStructure(const QString& name, const std::string& text,
+                      const QString& dir = QStringLiteral("/zep/")) {
         fs.makeDirectory(dir.toStdString());
         fs.setContents((dir + name + QStringLiteral(".str")).toStdString(), text);
         opisTabele opis;
-        razcleniStrukturo(structureLines(text), opis, StructureContext{name, QStringLiteral("ZAMO"), {}, nullptr});
+        razcleniStrukturo(structureLines(text), opis,
+                          StructureContext{name, QStringLiteral("ZAMO"), {}, nullptr});
         std::vector<std::string> fields;
         for (const PoljeDBF& p : postavitevTabele(opis, false))
             fields.push_back(p.ime + "=" + p.tip + std::to_string(p.dolzina));
@@ -149,7 +153,8 @@ protected:
     }
 
     // The preparation page's "Priprava" on the structure file dir + name + ".str".
-    void prepare(const QString& name, const QString& filter = {}, const QString& dir = QStringLiteral("/zep/")) {
+    void prepare(const QString& name, const QString& filter = {},
+                 const QString& dir = QStringLiteral("/zep/")) {
         auto& page = st->pages.tabPrSplosne;
         page.edSplFile = dir + name + QStringLiteral(".str");
         std::string bytes;

@@ -32,13 +32,15 @@ TEST(RefreshStatements, AutomaticKeyDateTranslatedAndUpdatableColumns) {
         "ODSTO031,,NUMBER,6,2,,,\r\n"
         "SIFRA099,U,INTEGER,10,,,CODE_099,KR099XXX\r\n");
     const zep::RefreshStatements s = zep::sestaviStavke(opis);
-    EXPECT_EQ(s.insertSql, (QStringList{
-                               "insert into ZAMO.KR031ORG",
-                               " (SIFRA031,CODE_031,DESC_031,DATOD031,ODSTO031,SIFRA099) ",
-                               " values(:SIFRA031,:CODE_031,:DESC_031,to_date(:DATOD031,'DD.MM.YYYY "
-                               "HH24:MI:SS'),:ODSTO031,:SIFRA099) ",
-                           }));
-    EXPECT_EQ(vars(s.insertVars), "SIFRA031:3 CODE_031:5 DESC_031:5 DATOD031:5 ODSTO031:4 SIFRA099:3");
+    EXPECT_EQ(s.insertSql,
+              (QStringList{
+                  "insert into ZAMO.KR031ORG",
+                  " (SIFRA031,CODE_031,DESC_031,DATOD031,ODSTO031,SIFRA099) ",
+                  " values(:SIFRA031,:CODE_031,:DESC_031,to_date(:DATOD031,'DD.MM.YYYY "
+                  "HH24:MI:SS'),:ODSTO031,:SIFRA099) ",
+              }));
+    EXPECT_EQ(vars(s.insertVars),
+              "SIFRA031:3 CODE_031:5 DESC_031:5 DATOD031:5 ODSTO031:4 SIFRA099:3");
     EXPECT_EQ(s.updateSql, (QStringList{
                                "update ZAMO.KR031ORG",
                                " set DESC_031=:DESC_031,DATOD031=to_date(:DATOD031,'DD.MM.YYYY "
@@ -67,10 +69,12 @@ TEST(RefreshStatements, CompositeKeysMemoAndUnknownTypes) {
         "Y,U,NVARCHAR2,10,,,,\r\n");
     const zep::RefreshStatements s = zep::sestaviStavke(opis);
     EXPECT_EQ(s.insertSql.join('|'),
-              "insert into T| (A,D,M,X,Y) | values(:A,to_date(:D,'DD.MM.YYYY HH24:MI:SS'),empty_clob(),:X,:Y) "
+              "insert into T| (A,D,M,X,Y) | values(:A,to_date(:D,'DD.MM.YYYY "
+              "HH24:MI:SS'),empty_clob(),:X,:Y) "
               "| returning M into :M");
     EXPECT_EQ(s.updateSql.join('|'),
-              "update T| set M=empty_clob(),X=:X,Y=:Y |  where A=:A and D=to_date(:D,'DD.MM.YYYY HH24:MI:SS')"
+              "update T| set M=empty_clob(),X=:X,Y=:Y |  where A=:A and D=to_date(:D,'DD.MM.YYYY "
+              "HH24:MI:SS')"
               "| returning M into :M");
     EXPECT_EQ(s.lookupSql.join('|'), "select * from T where A=:A and D=to_date(:D,'DD.MM.YYYY')");
     EXPECT_EQ(vars(s.lookupVars), "A:3 D:5");  // keys: text for CHAR/DATE types, else whole numbers
@@ -79,7 +83,8 @@ TEST(RefreshStatements, CompositeKeysMemoAndUnknownTypes) {
 }
 
 TEST(RefreshStatements, NoKeyAndNoUpdatableColumns) {
-    const zep::RefreshStatements s = zep::sestaviStavke(read("TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n"));
+    const zep::RefreshStatements s =
+        zep::sestaviStavke(read("TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n"));
     EXPECT_EQ(s.insertSql.join('|'), "insert into T| (A) | values(:A) ");
     EXPECT_TRUE(s.keyColumns.empty());
     EXPECT_FALSE(s.roles[0].updatable);
@@ -91,9 +96,9 @@ TEST(RefreshStatements, VariableTypes) {
         int expected;
         bool wrong;
     } cases[] = {
-        {"CHAR", otString, false},    {"VARCHAR2", otString, false}, {"INTEGER", otInteger, false},
-        {"NUMBER", otFloat, false},   {"DATE", otString, false},     {"CLOB", otString, false},
-        {"BLOB", otString, false},    {"MEMO", otCLOB, false},       {"LONG", otString, true},
+        {"CHAR", otString, false},     {"VARCHAR2", otString, false}, {"INTEGER", otInteger, false},
+        {"NUMBER", otFloat, false},    {"DATE", otString, false},     {"CLOB", otString, false},
+        {"BLOB", otString, false},     {"MEMO", otCLOB, false},       {"LONG", otString, true},
         {"TIMESTAMP", otString, true}, {"", otString, true},
     };
     for (const Case& c : cases) {

@@ -7,7 +7,9 @@
 #include <set>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // A dictionary that knows a fixed set of "OWNER.TABLE.COLUMN" names and records what it
 // was asked.
 class FakeDictionary : public ColumnDictionary {
-public:
+  public:
     std::set<QString> known;
     QString owner, table;
     QStringList asked;
@@ -29,21 +31,24 @@ public:
     }
 };
 
-QStringList lines(const char* text) { return structureLines(text); }
+QStringList lines(const char* text) {
+    return structureLines(text);
+}
 
 TEST(StructureFile, ReadsTheEditorsExample) {
     FakeDictionary dict;
     dict.known = {"ZAMO.KR031ORG.CODE_031", "ZAMO.KR031ORG.STAT_031", "ZAMO.KR031ORG.SIFRA031"};
     StructureContext ctx{"D:\\zep\\KR031ORG.str", "ZAMO", {}, &dict};
     opisTabele opis;
-    const int n = razcleniStrukturo(lines("TABELA=ZAMO.KR031ORG\r\n"
-                                          "KLJUC=CODE_031 VARCHAR2\r\n"
-                                          "AUTO=SIFRA031 begin:naslednji:=   zamo.getSequence('KR031ORG');end;\r\n"
-                                          "STRUKTURA\r\n"
-                                          "CODE_031,,VARCHAR2,10,,,,\r\n"
-                                          "STAT_031,U,char,1,,,,\r\n"
-                                          "SIFRA031,,NUMBER,10,2,,CODE_099,KR099XXX\r\n"),
-                                    opis, ctx);
+    const int n = razcleniStrukturo(
+        lines("TABELA=ZAMO.KR031ORG\r\n"
+              "KLJUC=CODE_031 VARCHAR2\r\n"
+              "AUTO=SIFRA031 begin:naslednji:=   zamo.getSequence('KR031ORG');end;\r\n"
+              "STRUKTURA\r\n"
+              "CODE_031,,VARCHAR2,10,,,,\r\n"
+              "STAT_031,U,char,1,,,,\r\n"
+              "SIFRA031,,NUMBER,10,2,,CODE_099,KR099XXX\r\n"),
+        opis, ctx);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(opis.tabela, "ZAMO.KR031ORG");
     EXPECT_EQ(opis.lastnik, "ZAMO");
@@ -94,9 +99,10 @@ TEST(StructureFile, KeyValues) {
         StructureContext ctx{"T1.str", "ZAMO", {}, &dict};
         opisTabele opis;
         std::vector<MissingColumn> missing;
-        const int n = razcleniStrukturo(
-            lines((std::string("TABELA=T1\r\nKLJUC=") + c.value + "\r\nSTRUKTURA\r\nA,,NUMBER,5,,,,\r\n").c_str()),
-            opis, ctx, &missing);
+        const int n = razcleniStrukturo(lines((std::string("TABELA=T1\r\nKLJUC=") + c.value +
+                                               "\r\nSTRUKTURA\r\nA,,NUMBER,5,,,,\r\n")
+                                                  .c_str()),
+                                        opis, ctx, &missing);
         QStringList got;
         for (const tipKljuc& k : opis.aKljuc) got.append(k.imePolja + "/" + k.tipPolja);
         EXPECT_EQ(got, c.parts) << c.value;
@@ -113,10 +119,11 @@ TEST(StructureFile, HeaderRules) {
     // without "=".
     for (const char* clearing : {"OPOMBA=x", "kar tako"}) {
         opisTabele opis;
-        razcleniStrukturo(lines((std::string("TABELA=ZAMO.T\r\nAUTO=SIFRA000 select x from dual\r\n") +
-                                 clearing + "\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n")
-                                    .c_str()),
-                          opis, StructureContext{"T.str", "ZAMO", {}, nullptr});
+        razcleniStrukturo(
+            lines((std::string("TABELA=ZAMO.T\r\nAUTO=SIFRA000 select x from dual\r\n") + clearing +
+                   "\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n")
+                      .c_str()),
+            opis, StructureContext{"T.str", "ZAMO", {}, nullptr});
         EXPECT_TRUE(opis.poljeAuto.isEmpty()) << clearing;
         EXPECT_TRUE(opis.sekAuto.isEmpty()) << clearing;
     }
@@ -131,12 +138,14 @@ TEST(StructureFile, HeaderRules) {
     EXPECT_EQ(dict.asked, QStringList{"ZAMO_A.KA007PAR.A"});
     // Header values pass through the schema rewriting with a blank in front.
     QStringList seen;
-    StructureContext rewrite{"x.str", "U", [&](const QString& v) {
+    StructureContext rewrite{"x.str", "U",
+                             [&](const QString& v) {
                                  seen.append(v);
                                  return QString(v).replace("ZAMO.", "ZAMO_B.");
                              },
                              nullptr};
-    razcleniStrukturo(lines("TABELA=ZAMO.KA007PAR\r\nAUTO=SIFRA007 begin :naslednji:=zamo.getSequence('KA007PAR'); end;\r\nSTRUKTURA\r\n"),
+    razcleniStrukturo(lines("TABELA=ZAMO.KA007PAR\r\nAUTO=SIFRA007 begin "
+                            ":naslednji:=zamo.getSequence('KA007PAR'); end;\r\nSTRUKTURA\r\n"),
                       opis, rewrite);
     EXPECT_EQ(seen.value(0), " ZAMO.KA007PAR");
     EXPECT_EQ(opis.tabela, "ZAMO_B.KA007PAR");
@@ -144,7 +153,8 @@ TEST(StructureFile, HeaderRules) {
     // the statement is upper-cased after rewriting, so a lower-case schema stays as written
     EXPECT_EQ(opis.sekAuto, "BEGIN :NASLEDNJI:=ZAMO.GETSEQUENCE('KA007PAR'); END;");
     // The automatic statement keeps at most 100 characters of the value.
-    const std::string longAuto = "TABELA=T\r\nAUTO=ID " + std::string(150, 'x') + "\r\nSTRUKTURA\r\n";
+    const std::string longAuto =
+        "TABELA=T\r\nAUTO=ID " + std::string(150, 'x') + "\r\nSTRUKTURA\r\n";
     razcleniStrukturo(lines(longAuto.c_str()), opis, StructureContext{"x.str", "U", {}, nullptr});
     EXPECT_EQ(opis.sekAuto.size(), 97);  // 100 characters after "=" less "ID "
 }
@@ -153,8 +163,8 @@ TEST(StructureFile, ColumnLines) {
     opisTabele opis;
     const int n = razcleniStrukturo(lines("TABELA=T\r\nSTRUKTURA\r\n"
                                           " Naziv ,u, varchar2 , 40 ,,,,\r\n"  // "u" is not "U"
-                                          "KOLICINA,U,NUMBER,11,2\r\n"          // a shortened line
-                                          "\r\n"                                 // ends the column part
+                                          "KOLICINA,U,NUMBER,11,2\r\n"         // a shortened line
+                                          "\r\n"  // ends the column part
                                           "ODVEC,,CHAR,1,,,,\r\n"),
                                     opis, StructureContext{"T.str", "U", {}, nullptr});
     ASSERT_EQ(n, 2);
@@ -172,9 +182,10 @@ TEST(StructureFile, MissingColumnsAreAllReportedWithTheirLines) {
     dict.known = {"ZAMO.T.A"};
     opisTabele opis;
     std::vector<MissingColumn> missing;
-    const int n = razcleniStrukturo(lines("TABELA=ZAMO.T\r\nKLJUC=K NUMBER\r\nAUTO=ID select 1 naslednji from dual\r\n"
-                                          "STRUKTURA\r\nA,,CHAR,1,,,,\r\nB,,CHAR,1,,,,\r\n"),
-                                    opis, StructureContext{"T.str", "ZAMO", {}, &dict}, &missing);
+    const int n = razcleniStrukturo(
+        lines("TABELA=ZAMO.T\r\nKLJUC=K NUMBER\r\nAUTO=ID select 1 naslednji from dual\r\n"
+              "STRUKTURA\r\nA,,CHAR,1,,,,\r\nB,,CHAR,1,,,,\r\n"),
+        opis, StructureContext{"T.str", "ZAMO", {}, &dict}, &missing);
     EXPECT_EQ(n, -1);
     ASSERT_EQ(missing.size(), 3u);
     EXPECT_EQ(missing[0].line, 2);
@@ -190,11 +201,13 @@ TEST(StructureFile, BadInputNamesFileAndLine) {
         const char* text;
         const char* expected;  // part of the message
     } cases[] = {
-        {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\nB,,CHAR,deset,,,,\r\n", "T.str, vrstica 4: širina 'deset'"},
+        {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\nB,,CHAR,deset,,,,\r\n",
+         "T.str, vrstica 4: širina 'deset'"},
         {"TABELA=T\r\nSTRUKTURA\r\nB,,NUMBER,10,x,,,\r\n", "T.str, vrstica 3: decimalna mesta 'x'"},
         {"TABELA=T\r\nSTRUKTURA\r\nB,,CHAR,-3,,,,\r\n", "vrstica 3"},
         {"TABELA=T\r\nSTRUKTURA\r\nB\r\n", "vrstica 3: širina ''"},
-        {"TABELA=T\r\nKLJUC=A X,B X,C X,D X,E X,F X,G X\r\nSTRUKTURA\r\n", "vrstica 2: ključ ima več kot 6"},
+        {"TABELA=T\r\nKLJUC=A X,B X,C X,D X,E X,F X,G X\r\nSTRUKTURA\r\n",
+         "vrstica 2: ključ ima več kot 6"},
     };
     for (const Case& c : cases) {
         opisTabele opis;
@@ -208,8 +221,9 @@ TEST(StructureFile, BadInputNamesFileAndLine) {
     std::string many = "TABELA=T\r\nSTRUKTURA\r\n";
     for (int i = 0; i < 102; ++i) many += "K" + std::to_string(i) + ",,CHAR,1,,,,\r\n";
     opisTabele opis;
-    EXPECT_THROW(razcleniStrukturo(lines(many.c_str()), opis, StructureContext{"T.str", "U", {}, nullptr}),
-                 StructureError);
+    EXPECT_THROW(
+        razcleniStrukturo(lines(many.c_str()), opis, StructureContext{"T.str", "U", {}, nullptr}),
+        StructureError);
     EXPECT_EQ(opis.aKolone.size(), 101u);
 }
 
@@ -221,11 +235,14 @@ TEST(StructureFile, DescriptionsThatCannotBeTransferred) {
         {"TABELA=T\r\nKLJUC=A CHAR\r\n", "nima vrstice \"STRUKTURA\""},
         {"TABELA=T\r\nSTRUKTURA\r\n\r\nA,,CHAR,1,,,,\r\n", "ne navaja nobene kolone"},
         {"STRUKTURA\r\nA,,CHAR,1,,,,\r\n", "nima vrstice \"TABELA=\""},
-        {"TABELA=T\r\nKLJUC=B CHAR\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n", "vrstica 2: ključ B ni med kolonami"},
-        {"TABELA=T\r\nKLJUC=A NUMBER\r\nAUTO=A select 1 naslednji from dual\r\nSTRUKTURA\r\nA,,NUMBER,5,,,,\r\n",
+        {"TABELA=T\r\nKLJUC=B CHAR\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n",
+         "vrstica 2: ključ B ni med kolonami"},
+        {"TABELA=T\r\nKLJUC=A NUMBER\r\nAUTO=A select 1 naslednji from "
+         "dual\r\nSTRUKTURA\r\nA,,NUMBER,5,,,,\r\n",
          "vrstica 3: Polje za automatsko"},
         {"TABELA=T\r\nKLJUC=A CHAR,\r\nSTRUKTURA\r\nA,,CHAR,1,,,,\r\n", "vrstica 2: del ključa"},
-        {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,CODE_1,\r\n", "vrstica 3: kolona A ima odvisno kolono CODE_1"},
+        {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,CODE_1,\r\n",
+         "vrstica 3: kolona A ima odvisno kolono CODE_1"},
         {"TABELA=T\r\nSTRUKTURA\r\nA,,CHAR,1,,,C,X\r\nB,,CHAR,1,,,C,X\r\nC,,CHAR,1,,,C,X\r\n"
          "D,,CHAR,1,,,C,X\r\nE,,CHAR,1,,,C,X\r\n",
          "vrstica 7: več kot 4 kolone s prevajanjem"},
