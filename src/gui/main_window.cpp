@@ -98,51 +98,67 @@ void TfmZEP::buildMenus() {
         const char* name;
         const char* caption;
         const char* kind;  // "" for general tables
+        const char* page;
+    };
+    // While a transfer runs, a menu item only shows its page: what it does besides (the
+    // application's initialisation block, reloading a settings text) would run on the
+    // statements and fields the transfer is using.
+    auto pageOrRun = [this](const char* page, std::function<void()> action) {
+        return [this, page, action = std::move(action)] {
+            if (!busy_) return run(action);
+            if (zep::PageModel* p = state_.pages.page(QString::fromLatin1(page)))
+                state_.pages.show(*p);
+        };
     };
     QMenu* osvezevanje = addMenu(bar, "mmOsvezevanje", QStringLiteral("Osveževanje"));
     const Item refresh[] = {
-        {"mmOsveziSplosne", "Splošne tabele", ""},
-        {"mmOsveziSKS", "Skupni šifranti", "SKS"},
-        {"mmOsveziObr", "Obrazci", "OBR"},
-        {"mmOsveziParametri", "Parametri", "PARAM"},
-        {"mmOsveziGrupe", "Grupe,Aktivnosti", "GRUPE"},
-        {"mmOsveziPalete", "Palete", "PALETE"},
-        {"mmAnalizemedpodatkovOsv", "Analize med.podatkov", "ANALIZEHC"},
-        {"mmGrupe023", "Grupe 023", "GRUPE023"},
+        {"mmOsveziSplosne", "Splošne tabele", "", "tabOsSplosno"},
+        {"mmOsveziSKS", "Skupni šifranti", "SKS", "tabOsveziSKS"},
+        {"mmOsveziObr", "Obrazci", "OBR", "tabOsveziOBR"},
+        {"mmOsveziParametri", "Parametri", "PARAM", "tabOsveziParametri"},
+        {"mmOsveziGrupe", "Grupe,Aktivnosti", "GRUPE", "tabOsveziGrupe"},
+        {"mmOsveziPalete", "Palete", "PALETE", "tabOsvPal"},
+        {"mmAnalizemedpodatkovOsv", "Analize med.podatkov", "ANALIZEHC", "tabOsveziAnaMedHC"},
+        {"mmGrupe023", "Grupe 023", "GRUPE023", "TabOsvezi023"},
     };
     for (const Item& i : refresh) {
         const QString kind = QString::fromLatin1(i.kind);
         connect(addItem(osvezevanje, i.name, QString::fromUtf8(i.caption)), &QAction::triggered,
-                this, [this, kind] { run([this, kind] { shell_.showRefresh(kind); }); });
+                this, pageOrRun(i.page, [this, kind] { shell_.showRefresh(kind); }));
     }
 
     QMenu* priprava = addMenu(bar, "mmPriprava", QStringLiteral("Priprava"));
     connect(addItem(priprava, "mmPripraviSplosne", QStringLiteral("Splošne tabele")),
-            &QAction::triggered, this, [this] { run([this] { shell_.showPrepare(QString()); }); });
+            &QAction::triggered, this,
+            pageOrRun("tabPrSplosne", [this] { shell_.showPrepare(QString()); }));
     const QString editor = QStringLiteral("Kreiranje strukture za splošne tabele");
     connect(addItem(priprava, "mmKreiranjeStrukture", editor), &QAction::triggered, this, [this] {
-        TfmNastavi w(state_, *splosne_, this);
-        w.exec();
+        run([this] {
+            TfmNastavi w(state_, *splosne_, this);
+            w.exec();
+        });
     });
     const QString masterDetail = QStringLiteral("Kreiranje Master/Detail strukture");
     connect(addItem(priprava, "mmKreiranjeMasterDetail", masterDetail), &QAction::triggered, this,
             [this] {
-                TfmNastMast w(state_, *splosne_, this);
-                w.exec();
+                run([this] {
+                    TfmNastMast w(state_, *splosne_, this);
+                    w.exec();
+                });
             });
     const Item prepare[] = {
-        {"mmPripraviSKS", "Skupni šifranti", "SKS"},
-        {"mmPripraviObrazci", "Obrazci", "OBR"},
-        {"mmPripraviParametri", "Parametri", "PARAM"},
-        {"mmGrupeaktivnosti", "Grupe,aktivnosti", "GRUPE"},
-        {"mmPrPalete", "Palete", "PALETE"},
-        {"mmAnalizemedpodatkovPr", "Analize med.podatkov", "ANALIZEHC"},
-        {"mmpriprGrupe0231", "Grupe 023", "GRUPE023"},
+        {"mmPripraviSKS", "Skupni šifranti", "SKS", "tabPripravaSKS"},
+        {"mmPripraviObrazci", "Obrazci", "OBR", "tabPripravaObr"},
+        {"mmPripraviParametri", "Parametri", "PARAM", "tabPripravaParametri"},
+        {"mmGrupeaktivnosti", "Grupe,aktivnosti", "GRUPE", "tabPrGrupe"},
+        {"mmPrPalete", "Palete", "PALETE", "tabPrPalete"},
+        {"mmAnalizemedpodatkovPr", "Analize med.podatkov", "ANALIZEHC", "tabPrAnaMedHC"},
+        {"mmpriprGrupe0231", "Grupe 023", "GRUPE023", "tabPripr023"},
     };
     for (const Item& i : prepare) {
         const QString kind = QString::fromLatin1(i.kind);
         connect(addItem(priprava, i.name, QString::fromUtf8(i.caption)), &QAction::triggered, this,
-                [this, kind] { run([this, kind] { showPrepare(kind); }); });
+                pageOrRun(i.page, [this, kind] { showPrepare(kind); }));
     }
 
     // A click on one of the first three menus shows the start page before the items open.
@@ -166,19 +182,35 @@ void TfmZEP::buildPages() {
     zep::buildWindowPages(pages_);
 }
 
-void TfmZEP::onClick(const char* button, std::function<void()> action) {
+void TfmZEP::onClick(const char* button, std::function<void()> action, bool whileBusy) {
     auto* b = findChild<QAbstractButton*>(QString::fromLatin1(button));
     Q_ASSERT(b);
-    connect(b, &QAbstractButton::clicked, this,
-            [this, action = std::move(action)] { run(action); });
+    connect(b, &QAbstractButton::clicked, this, [this, whileBusy, action = std::move(action)] {
+        if (whileBusy)
+            action();
+        else
+            run(action);
+    });
 }
 
 void TfmZEP::run(const std::function<void()>& action) {
+    // The window processes its events while a transfer runs, so a second click could
+    // start another operation on the same statements, table files and table description
+    // under the running one.
+    if (busy_) {
+        person_.showMessage(QStringLiteral(
+            "Prenos še teče. Počakajte, da se konča, ali ga ustavite z gumbom Prekini."));
+        return;
+    }
+    busy_ = true;
     try {
         action();
     } catch (const std::exception& e) {
+        busy_ = false;
         person_.showMessage(QString::fromUtf8(e.what()));
+        return;
     }
+    busy_ = false;
 }
 
 bool TfmZEP::loadSettingsText(zep::LinesField& text, const QString& name) {
@@ -236,10 +268,12 @@ void TfmZEP::connectButtons() {
     // General tables.
     onClick("sbOsvGetStr", [&spl] { spl.sbOsvGetStrClick(); });
     onClick("btOsSplosno", [&spl] { spl.btOsSplosnoClick(); });
-    onClick("btOsvPrekini", [&spl] { spl.btOsvPrekiniClick(); });
+    onClick(
+        "btOsvPrekini", [&spl] { spl.btOsvPrekiniClick(); }, true);
     onClick("spGetStr", [&spl] { spl.spGetStrClick(); });
     onClick("btPrSplosno", [&spl] { spl.btPrSplosnoClick(); });
-    onClick("btPrekini", [&spl] { spl.btPrekiniClick(); });
+    onClick(
+        "btPrekini", [&spl] { spl.btPrekiniClick(); }, true);
     onClick("btDBFPregled", [&spl] { spl.btDBFPregledClick(); });
     spl.showPreview = [this](TXBase& file) {
         TfmDBF preview(file, this);
@@ -249,13 +283,13 @@ void TfmZEP::connectButtons() {
     // Code tables, forms, parameters.
     onClick("btPripravaSKS", prepare("SKS"));
     onClick("btOsveziSKS", [&sh] { sh.startRefresh(QStringLiteral("SKS")); });
-    onClick("btSKSPrekini", stop);
+    onClick("btSKSPrekini", stop, true);
     onClick("btPripraviObr", prepare("OBR"));
     onClick("btOsveziOBR", initAndRefresh("OBR"));
-    onClick("btPrekiniObr", stop);
+    onClick("btPrekiniObr", stop, true);
     onClick("btPripravaPar", prepare("PARAM"));
     onClick("btOsveziParam", initAndRefresh("PARAM"));
-    onClick("btParPrekini", stop);
+    onClick("btParPrekini", stop, true);
 
     // Groups, pallets, analyses, groups 023.
     auto& pg = st.pages;
@@ -268,7 +302,7 @@ void TfmZEP::connectButtons() {
     onClick("btOsvPAL", initAndRefresh("PALETE"));
     onClick("btAHCPriprava", prepare("ANALIZEHC"));
     onClick("btAHCOsvezi", initAndRefresh("ANALIZEHC"));
-    onClick("btAHCPrekini", stop);
+    onClick("btAHCPrekini", stop, true);
     onClick("btPripravi023", prepare("GRUPE023"));
     onClick("btShrInit023",
             [this, &pg] { saveSettingsText(pg.tabPripr023.meGrupInit023, kGrupe023Str); });

@@ -58,11 +58,13 @@ class TfmZEP : public QMainWindow {
     // A menu item of the "Priprava" menu: the settings texts of the groups, pallets and
     // groups 023 pages are loaded, then the page is shown.
     void showPrepare(const QString& kind);
-    // Connects the clicks of the button of that object name to `action`.
-    void onClick(const char* button, std::function<void()> action);
+    // Connects the clicks of the button of that object name to `action`, which runs
+    // through run() unless it may run while a transfer runs ("Prekini").
+    void onClick(const char* button, std::function<void()> action, bool whileBusy = false);
     // Runs a menu or button action. What the action does not handle itself (a file or
     // database error that ends an operation) is shown to the person, and the window
-    // goes on.
+    // goes on. While an action runs (a transfer processes the window's events between
+    // its rows) another one is refused with a message.
     void run(const std::function<void()>& action);
     // The settings texts of the groups and pallets pages: loaded from and saved to a
     // file of the save directory (currSaveDir + "\" + name).
@@ -80,4 +82,5 @@ class TfmZEP : public QMainWindow {
     QStackedWidget* pages_ = nullptr;
     bool activationQueued_ = false;
     bool shownOnce_ = false;
+    bool busy_ = false;
 };

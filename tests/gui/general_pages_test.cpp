@@ -156,6 +156,48 @@ TEST_F(GeneralPagesTest, PrekiniStopsARunningRefreshAndKeepsWhatItWrote) {
         << lines[1].toStdString();
 }
 
+TEST_F(GeneralPagesTest, WhileATransferRunsTheMenusShowPagesAndNoSecondOperationStarts) {
+    open("IZVOR");
+    choosePrepare("KA950TST");
+    press("btPrSplosno");
+    logOnFromMenu("CILJ");
+    chooseRefresh("KA950TST");
+
+    // At record 100 the person looks at the preparation page and tries to start it and
+    // to choose another structure there, then comes back to the refresh.
+    QStringList pages;
+    std::size_t shownBefore = 0, shownAfter = 0;
+    const int base = person.eventsProcessed;
+    person.onEvents = [&](int n) {
+        if (n - base != 1) return;
+        shownBefore = person.shown.size();
+        action("mmPripraviSplosne")->trigger();
+        pages << window->currentPage()->objectName();
+        QTest::mouseClick(button("btPrSplosno"), Qt::LeftButton);
+        QTest::mouseClick(widget<QWidget>("spGetStr"), Qt::LeftButton);
+        action("mmPrijava")->trigger();
+        action("mmOsveziSplosne")->trigger();
+        pages << window->currentPage()->objectName();
+        shownAfter = person.shown.size();
+    };
+    person.answers.push_back(mrNo);
+    press("btOsSplosno");
+    EXPECT_EQ(pages, QStringList({"tabPrSplosne", "tabOsSplosno"}));
+    ASSERT_EQ(shownAfter, shownBefore + 3) << "each refused with a message, no file chooser";
+    for (std::size_t i = shownBefore; i < shownAfter; ++i)
+        EXPECT_EQ(person.shown[i].text,
+                  "Prenos še teče. Počakajte, da se konča, ali ga ustavite z gumbom Prekini.");
+    EXPECT_EQ(text("edOsSplInsert"), QString::number(kRows));
+    EXPECT_EQ(rows("CILJ", "select count(*) from KA950TST").value(0), QString::number(kRows));
+    EXPECT_EQ(window->runState().currServer, "CILJ");
+    EXPECT_EQ(recordCount("KA950TST.DBF"), kRows) << "the table file was not prepared again";
+
+    // Once it ended, the buttons work again.
+    action("mmPripraviSplosne")->trigger();
+    press("btPrSplosno");
+    EXPECT_EQ(person.shown.back().text, "PODATKI SO PRIPRAVLJENI");
+}
+
 TEST_F(GeneralPagesTest, PrekiniStopsAPreparationWithACompleteShorterFile) {
     open("IZVOR");
     choosePrepare("KA950TST");
