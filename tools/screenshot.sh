@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Renders the program's dialogs, windows and structure editors to PNG files without a display:
+# Renders the program's dialogs, the main window with every page over the demo installations
+# (a preparation and a refresh filled in, the DBF preview) and the structure editors to PNG
+# files without a display:
 #   tools/screenshot.sh [output folder]   (default: build/screenshots)
 # Builds the renderer into build/ (or $ZEP_BUILD_DIR) when needed.
 set -euo pipefail

@@ -202,15 +202,16 @@ void TfmZEP::run(const std::function<void()>& action) {
             "Prenos še teče. Počakajte, da se konča, ali ga ustavite z gumbom Prekini."));
         return;
     }
+    struct Busy {
+        bool& flag;
+        ~Busy() { flag = false; }
+    } busy{busy_};
     busy_ = true;
     try {
         action();
     } catch (const std::exception& e) {
-        busy_ = false;
         person_.showMessage(QString::fromUtf8(e.what()));
-        return;
     }
-    busy_ = false;
 }
 
 bool TfmZEP::loadSettingsText(zep::LinesField& text, const QString& name) {
