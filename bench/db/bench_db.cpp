@@ -63,13 +63,17 @@ int main(int argc, char** argv) {
     zep::createUser(root, QStringLiteral("BENCH"), QStringLiteral("ZAMO"), QStringLiteral("ZAMO"));
     const QString dbFile = QDir(root).filePath(QStringLiteral("BENCH/ZAMO.sqlite"));
 
-    double insertComponents = 0, lookupComponents = 0;
-    {
-        TOracleSession s(zep::makeEmbeddedDriver(root));
+    // Each side starts every phase on a closed file, so both read a checkpointed database
+    // and neither pays for the other's write-ahead log.
+    auto logon = [&](TOracleSession& s) {
         s.setLogonUsername(QStringLiteral("ZAMO"));
         s.setLogonPassword(QStringLiteral("ZAMO"));
         s.setLogonDatabase(QStringLiteral("BENCH"));
         s.setConnected(true);
+    };
+    {
+        TOracleSession s(zep::makeEmbeddedDriver(root));
+        logon(s);
         for (const char* table : {"BENCH", "BENCH2"}) {
             TOracleQuery ddl(&s);
             ddl.sql() << QStringLiteral(
@@ -78,7 +82,12 @@ int main(int argc, char** argv) {
                              .arg(QLatin1String(table));
             ddl.Execute();
         }
+    }
 
+    double insertComponents = 0;
+    {
+        TOracleSession s(zep::makeEmbeddedDriver(root));
+        logon(s);
         TOracleQuery ins(&s);
         ins.sql() << QStringLiteral(
             "insert into BENCH (ID, NAME, AMOUNT) values (:id, :name, :amount)");
@@ -95,29 +104,12 @@ int main(int argc, char** argv) {
             s.Commit();
         }
         insertComponents = t.elapsed() / 1000.0;
-
-        TOracleDataSet look(&s);
-        look.sql() << QStringLiteral("select NAME, AMOUNT from BENCH where ID = :id");
-        look.DeclareVariable(QStringLiteral("id"), otInteger);
-        qlonglong check = 0;
-        t.restart();
-        for (int k = 0; k < n; ++k) {
-            look.setActive(false);
-            look.SetVariable(QStringLiteral("id"), keyAt(k, n));
-            look.setActive(true);
-            if (!look.Eof()) check += look.FieldByName(QStringLiteral("NAME")).AsString().size();
-        }
-        look.setActive(false);
-        lookupComponents = t.elapsed() / 1000.0;
-        if (check == 0) std::fprintf(stderr, "look-ups found nothing\n");
-        s.setConnected(false);
     }
 
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    const QString pragmas = QStringLiteral("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
     double insertShell = -1, lookupShell = -1;
     if (!sqlite3.isEmpty()) {
-        const QString pragmas =
-            QStringLiteral("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
         QString script = pragmas;
         for (int i = 1; i <= n; ++i)
             script +=
@@ -127,7 +119,31 @@ int main(int argc, char** argv) {
                     .arg(amountOf(i));
         insertShell =
             runShell(sqlite3, dbFile, script, QDir(root).filePath(QStringLiteral("inserts.sql")));
-        script = pragmas;
+    }
+
+    double lookupComponents = 0;
+    {
+        TOracleSession s(zep::makeEmbeddedDriver(root));
+        logon(s);
+        TOracleDataSet look(&s);
+        look.sql() << QStringLiteral("select NAME, AMOUNT from BENCH where ID = :id");
+        look.DeclareVariable(QStringLiteral("id"), otInteger);
+        qlonglong check = 0;
+        QElapsedTimer t;
+        t.start();
+        for (int k = 0; k < n; ++k) {
+            look.setActive(false);
+            look.SetVariable(QStringLiteral("id"), keyAt(k, n));
+            look.setActive(true);
+            if (!look.Eof()) check += look.FieldByName(QStringLiteral("NAME")).AsString().size();
+        }
+        look.setActive(false);
+        lookupComponents = t.elapsed() / 1000.0;
+        if (check == 0) std::fprintf(stderr, "look-ups found nothing\n");
+    }
+
+    if (!sqlite3.isEmpty()) {
+        QString script = pragmas;
         for (int k = 0; k < n; ++k)
             script +=
                 QStringLiteral("SELECT NAME, AMOUNT FROM BENCH WHERE ID = %1;\n").arg(keyAt(k, n));

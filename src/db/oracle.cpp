@@ -181,6 +181,7 @@ void VariableStatement::DeclareVariable(const QString& name, int typeCode) {
     v.name = name;
     v.type = typeCode;
     vars_[name.toUpper()] = v;
+    varsChanged_ = true;
 }
 
 namespace {
@@ -308,8 +309,12 @@ zep::Statement& VariableStatement::run() {
         stmt_ = session_->connection().prepare(text);
         preparedText_ = text;
         preparedGeneration_ = session_->generation();
+        varsChanged_ = true;
     }
-    stmt_->clearBindings();
+    // Every declared variable is bound again below; forget the old bindings only when the
+    // declarations changed, so that a variable no longer declared is not bound.
+    if (varsChanged_) stmt_->clearBindings();
+    varsChanged_ = false;
     for (auto& [key, v] : vars_) {
         v.assigned = false;
         if (v.type == otCLOB && v.lob) {

@@ -188,6 +188,7 @@ class VariableStatement {
     std::unique_ptr<zep::Statement> stmt_;
     QString preparedText_;
     quint64 preparedGeneration_ = 0;
+    bool varsChanged_ = true;  // declarations changed since the statement was last bound
 };
 }  // namespace zep
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -937,13 +938,21 @@ QDateTime truncDate(const QDateTime& dt, const QString& fmtIn) {
     fail(1898, QStringLiteral("too many precision specifiers"));
 }
 
+double powerOfTen(int n) {
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    return n >= 0 && n <= 18 ? powers[n] : std::pow(10.0, n);
+}
+
 double roundHalfAway(double v, int digits) {
-    const double scale = std::pow(10.0, digits);
-    // Round on the shortest decimal form so that 2.675 rounds to 2.68 as Oracle's decimal
-    // numbers do, not to 2.67 as its binary neighbour would.
-    bool ok = false;
-    const double decimal = numberText(v * scale).toDouble(&ok);
-    const double x = ok ? decimal : v * scale;
+    const double scale = powerOfTen(digits);
+    // Round on the value's fifteen-digit decimal form so that 2.675 rounds to 2.68 as
+    // Oracle's decimal numbers do, not to 2.67 as its binary neighbour would.
+    char buf[64];
+    double x = v * scale;
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    double decimal = 0;
+    if (std::from_chars(buf, res.ptr, decimal).ec == std::errc()) x = decimal;
     return std::round(x) / scale;
 }
 
@@ -1189,7 +1198,7 @@ void fnNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
         }
         if (precision > 0) {
             const int intDigits = precision - (hasScale ? scale : 0);
-            const double limit = std::pow(10.0, intDigits);
+            const double limit = powerOfTen(intDigits);
             const double a =
                 n.type == Val::Int ? std::fabs(static_cast<double>(n.i)) : std::fabs(n.d);
             if (a >= limit)

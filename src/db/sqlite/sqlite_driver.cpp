@@ -114,6 +114,19 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     }
 }
 
+// A cheap hash for the short upper-case variable names a statement binds per row (Qt's
+// seeded string hash costs more than the rest of a bind).
+struct NameHash {
+    size_t operator()(const QString& s) const noexcept {
+        size_t h = 1469598103934665603ull;
+        for (QChar c : s) {
+            h ^= c.unicode();
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+};
+
 // The schema order for attaching: the installation's own schemas first.
 int schemaRank(const QString& s) {
     if (s == QLatin1String("OLVA_UTIL")) return 0;
@@ -313,20 +326,21 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     // ------------------------------------------------------------ transactions
 
     bool inTransaction() const { return sqlite3_get_autocommit(db) == 0; }
+    // BEGIN, COMMIT and ROLLBACK run once per row of a refresh: prepared once.
     void begin() {
-        if (!inTransaction()) execSql(db, QStringLiteral("BEGIN"));
+        if (inTransaction()) return;
+        Helper h(this, QStringLiteral("BEGIN"));
+        h.run();
     }
     void commit() {
-        if (inTransaction()) {
-            const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) throw error(rc, nullptr);
-        }
+        if (!inTransaction()) return;
+        Helper h(this, QStringLiteral("COMMIT"));
+        h.run();
     }
     void rollback() {
-        if (inTransaction()) {
-            const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) throw error(rc, nullptr);
-        }
+        if (!inTransaction()) return;
+        Helper h(this, QStringLiteral("ROLLBACK"));
+        h.run();
     }
 
     // Everything that changes what a translation depends on (tables, triggers, defaults).
@@ -1040,7 +1054,7 @@ class SqliteStatement : public Statement {
         binds_[name.toUpper()] = value;
     }
     void bindLob(const QString& name) override {
-        binds_.remove(name.toUpper());
+        binds_.erase(name.toUpper());
         lobVars_.insert(name.toUpper());
     }
     void clearBindings() override {
@@ -1054,6 +1068,9 @@ class SqliteStatement : public Statement {
             finalize();
             prepare();
         }
+        // A change starts the transaction before it looks at the cookies, so the look and
+        // the change share one read of the database.
+        if (!cookies_.empty()) core_->begin();
         for (const auto& [db, cookie] : cookies_) {
             if (core_->schemaCookie(db) != cookie) {
                 core_->schemaChanged();
@@ -1067,9 +1084,12 @@ class SqliteStatement : public Statement {
         assigned_.clear();
         lobs_.clear();
         changes_ = 0;
-        for (const QString& v : tr_->inputs)
-            if (!binds_.contains(v) && !lobVars_.contains(v))
-                fail(1008, QStringLiteral("not all variables bound"));
+        // A block checks all its inputs before its first step runs; a single statement
+        // checks while it binds.
+        if (tr_->kind == Translated::Block)
+            for (const QString& v : tr_->inputs)
+                if (!binds_.count(v) && !lobVars_.contains(v))
+                    fail(1008, QStringLiteral("not all variables bound"));
         switch (tr_->kind) {
             case Translated::Query: {
                 bindAll(stmt_, *tr_, nullptr);
@@ -1165,7 +1185,7 @@ class SqliteStatement : public Statement {
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<sqlite3_stmt*> steps_;
     std::vector<std::pair<QString, int>> cookies_;
-    QHash<QString, QVariant> binds_;
+    std::unordered_map<QString, QVariant, NameHash> binds_;
     QSet<QString> lobVars_;
     QHash<QString, QVariant> out_;
     QStringList assigned_;
@@ -1226,13 +1246,16 @@ class SqliteStatement : public Statement {
         sqlite3_clear_bindings(st);
         for (qsizetype i = 0; i < t.params.size(); ++i) {
             const QString& name = t.params[i];
-            if (assigned && assigned->contains(name)) {
-                bindValue(st, static_cast<int>(i + 1), assigned->value(name));
-            } else if (binds_.contains(name)) {
-                bindValue(st, static_cast<int>(i + 1), binds_.value(name));
-            } else {
-                fail(1008, QStringLiteral("not all variables bound"));
+            if (assigned) {
+                const auto a = assigned->constFind(name);
+                if (a != assigned->constEnd()) {
+                    bindValue(st, static_cast<int>(i + 1), *a);
+                    continue;
+                }
             }
+            const auto b = binds_.find(name);
+            if (b == binds_.end()) fail(1008, QStringLiteral("not all variables bound"));
+            bindValue(st, static_cast<int>(i + 1), b->second);
         }
     }
 
