@@ -17,8 +17,9 @@ razlogi so izpisani na standardni izhod za napake.
    olva_zep  P1  P2  P3  P4  P5  P6
 
  P1  ukaz (npr. REFRESH) ali znak @ in ime datoteke s skripto, npr. @prenos.txt
-     (upošteva se največ 50 znakov imena). Ime, ki se začne z @MU_, izvede skripto
-     za vsako instalacijo na bazi, ki ima več instalacij.
+     (upošteva se največ 50 znakov imena). Če se ime začne z @MU_, se program ob
+     zagonu prijavi sam tudi takrat, ko prva vrstica skripte ni CONNECT (z uporabnikom
+     in geslom iz nastavitev).
  P2  pri skripti: baza, ki v vrsticah CONNECT nadomesti XXXXXS (izvorna baza);
      pri enem ukazu: prvi argument ukaza. NULL pomeni, da baza ni podana.
  P3  pri skripti: baza, ki nadomesti druge oznake, ki se začnejo z XXXXX (npr. XXXXXC,
@@ -29,6 +30,10 @@ razlogi so izpisani na standardni izhod za napake.
  P6  pot za log datoteko.
 
 Poti iz P5 in P6 veljajo le za ta zagon; v MONITOR.INI se ne zapišejo.
+
+Na bazi z več instalacijami (v datoteki vecInstalacij v delovni mapi je vrstica
+BAZA=TRUE) se skripta izvede za vsako instalacijo iz tabele
+OLVA_UTIL.OLVA_INSTALATIONS posebej.
 
 UKAZI SKRIPTE
 
@@ -74,6 +79,7 @@ CONNECT ZAMO * XXXXXS
 # priprava na izvorni bazi
 PREPARE SKS,OBR,KR031ORG
 PREPARE KA116PAL "where stat_116='1'"
+/NOC_PREPARE GRUPE,PALETE
 CONNECT ZAMO * XXXXXC
 LARGERB
 REFRESH SKS,OBR,KR031ORG,KA116PAL
@@ -83,10 +89,11 @@ Zagon:
 
    olva_zep @prenos.txt IZVOR CILJ NOC d:\prenos\ d:\prenos\log\
 
-Skripta se prijavi v bazo IZVOR, pripravi skupne šifrante, obrazce in dve splošni
-tabeli (palete le s statusom 1), se prijavi v bazo CILJ in vse štiri osveži; ker je
-oznaka NOC v parametru P4, osveži še grupe in palete. Datoteke so v d:\prenos\,
-log v d:\prenos\log\.
+Skripta se prijavi v bazo IZVOR, pripravi skupne šifrante, obrazce in splošni tabeli
+KR031ORG in KA116PAL (iz KA116PAL le vrstice s statusom 1), se prijavi v bazo CILJ in
+vse štiri osveži, medtem ko je vklopljen velik rollback segment; ker je oznaka NOC
+v parametru P4, pripravi in osveži še grupe in aktivnosti ter palete in storitve.
+Datoteke so v d:\prenos\, log v d:\prenos\log\.
 
 En sam ukaz:
 
