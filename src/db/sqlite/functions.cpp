@@ -944,16 +944,26 @@ double powerOfTen(int n) {
     return n >= 0 && n <= 18 ? powers[n] : std::pow(10.0, n);
 }
 
-double roundHalfAway(double v, int digits) {
-    const double scale = powerOfTen(digits);
-    // Round on the value's fifteen-digit decimal form so that 2.675 rounds to 2.68 as
-    // Oracle's decimal numbers do, not to 2.67 as its binary neighbour would.
+// v * 10^digits in its fifteen-digit decimal form, the way Oracle's decimal numbers hold it.
+double decimalScaled(double v, double scale) {
     char buf[64];
     double x = v * scale;
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
     double decimal = 0;
     if (std::from_chars(buf, res.ptr, decimal).ec == std::errc()) x = decimal;
-    return std::round(x) / scale;
+    return x;
+}
+
+double truncDigits(double v, int digits) {
+    const double scale = powerOfTen(digits);
+    return std::trunc(decimalScaled(v, scale)) / scale;
+}
+
+double roundHalfAway(double v, int digits) {
+    const double scale = powerOfTen(digits);
+    // Round on the value's decimal form so that 2.675 rounds to 2.68 as Oracle's decimal
+    // numbers do, not to 2.67 as its binary neighbour would.
+    return std::round(decimalScaled(v, scale)) / scale;
 }
 
 void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -970,10 +980,7 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             digits = static_cast<int>(toDouble(dv));
         }
         if (n.type == Val::Int && digits >= 0) return sqlite3_result_int64(ctx, n.i);
-        const double scale = std::pow(10.0, digits);
-        resultNumber(ctx, std::trunc(std::nextafter(toDouble(n) * scale,
-                                                    toDouble(n) >= 0 ? HUGE_VAL : -HUGE_VAL)) /
-                              scale);
+        resultNumber(ctx, truncDigits(toDouble(n), digits));
     });
 }
 
