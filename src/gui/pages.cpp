@@ -69,12 +69,11 @@ QLabel* titleLabel(QWidget* parent, const QString& text, const char* objectName 
 
 // An edit field. Read-only fields show values the program fills (file names, counters);
 // they take the focus only from a click, so Tab walks over them.
-QLineEdit* edit(QWidget* parent, const char* objectName, bool readOnly, const QString& hint = {}) {
+QLineEdit* edit(QWidget* parent, const char* objectName, bool readOnly) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name(objectName));
     e->setReadOnly(readOnly);
     if (readOnly) e->setFocusPolicy(Qt::ClickFocus);
-    if (!hint.isEmpty()) e->setPlaceholderText(hint);
     return e;
 }
 
@@ -152,6 +151,21 @@ struct Page {
 // A "caption: field" line.
 void formRow(QFormLayout* form, QWidget* parent, const QString& text, QWidget* field) {
     form->addRow(caption(parent, text, field), field);
+}
+
+// A "caption: filter  hint" line: the hint beside the filter says what may be typed there.
+QLineEdit* filterRow(QFormLayout* form, QWidget* parent, const QString& text,
+                     const char* objectName, const QString& hint) {
+    QLineEdit* e = edit(parent, objectName, false);
+    e->setToolTip(hint);
+    e->setMinimumWidth(240);
+    auto* la = new QLabel(hint, parent);
+    la->setForegroundRole(QPalette::PlaceholderText);
+    auto* row = new QHBoxLayout;
+    row->addWidget(e, 1);
+    row->addWidget(la);
+    form->addRow(caption(parent, text, e), row);
+    return e;
 }
 
 QFormLayout* newForm() {
@@ -298,8 +312,8 @@ void generalPreparePage(QStackedWidget* stack) {
     p.v->addWidget(g);
 
     QFormLayout* ff = newForm();
-    formRow(ff, p.w, QStringLiteral("Filter:"),
-            edit(p.w, "edSplosnoFilter", false, QStringLiteral("WHERE ....    ORDER BY  ....")));
+    filterRow(ff, p.w, QStringLiteral("Filter:"), "edSplosnoFilter",
+              QStringLiteral("WHERE ....    ORDER BY  ...."));
     p.v->addLayout(ff);
     p.v->addWidget(check(p.w, QStringLiteral("Detail tabela"), "cbDetail"));
     QPushButton* priprava = button(p.w, QStringLiteral("Priprava"), "btPrSplosno");
@@ -318,9 +332,8 @@ void codeTablePreparePage(QStackedWidget* stack) {
     f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     formRow(f, p.w, utf8("Glav šifrantov: "), counter(p.w, "edGlav"));
     formRow(f, p.w, QStringLiteral("Vrednosti:"), counter(p.w, "edVred"));
-    QLineEdit* filter = edit(p.w, "edFilterSKS", false, QStringLiteral("primer:    Z%,P1%,G34"));
-    filter->setMinimumWidth(300);
-    formRow(f, p.w, QStringLiteral("Filter:"), filter);
+    filterRow(f, p.w, QStringLiteral("Filter:"), "edFilterSKS",
+              QStringLiteral("primer:    Z%,P1%,G34"));
     p.v->addLayout(f);
     QPushButton* start = button(p.w, QStringLiteral("PripravaSKS"), "btPripravaSKS");
     p.v->addLayout(buttonRow({start}));
@@ -374,8 +387,8 @@ void formPreparePage(QStackedWidget* stack) {
     p.title(QStringLiteral("Priprava izpisnih obrazcev"));
     threeCounters(p, QStringLiteral("Obrazcev:"), "ed900PrObr", "ed901PrObr", "ed902PrObr");
     QFormLayout* f = newForm();
-    formRow(f, p.w, QStringLiteral("Filter:"),
-            edit(p.w, "edFilterObr", false, QStringLiteral("40,41,42,43,44    ali % za VSE")));
+    filterRow(f, p.w, QStringLiteral("Filter:"), "edFilterObr",
+              QStringLiteral("40,41,42,43,44    ali % za VSE"));
     p.v->addLayout(f);
     p.v->addWidget(check(p.w, QStringLiteral("tudi update"), "cbUpdate"));
     QPushButton* start = button(p.w, QStringLiteral("Priprava"), "btPripraviObr");
@@ -420,8 +433,8 @@ void parametersPreparePage(QStackedWidget* stack) {
     p.title(QStringLiteral("Priprava parametrov"));
     threeCounters(p, QStringLiteral("Obrazcev:"), "ed007PrPar", "ed107PrPar", "ed207PrPar");
     QFormLayout* f = newForm();
-    formRow(f, p.w, QStringLiteral("Filter (007):"),
-            edit(p.w, "edFilterPar", false, QStringLiteral("% za VSE, ali  pa cel WHERE pogoj ")));
+    filterRow(f, p.w, QStringLiteral("Filter (007):"), "edFilterPar",
+              QStringLiteral("% za VSE, ali  pa cel WHERE pogoj "));
     formRow(f, p.w, QStringLiteral("Filter(107):"), edit(p.w, "edFIlter107", false));
     p.v->addLayout(f);
     p.v->addWidget(check(p.w, QStringLiteral("Samo default podatki iz PR107PAR"), "cbSamoDef"));
@@ -542,10 +555,8 @@ void analysesPreparePage(QStackedWidget* stack) {
     Page p(stack, "tabPrAnaMedHC");
     p.title(QStringLiteral("Priprava analiz medicinskih podatkov"));
     QFormLayout* f = newForm();
-    QLineEdit* filter =
-        edit(p.w, "edAHCFilter", false, QStringLiteral("'POR','AND','BOD'    ali % za VSE"));
-    filter->setMinimumWidth(300);
-    formRow(f, p.w, QStringLiteral("Filter:"), filter);
+    filterRow(f, p.w, QStringLiteral("Filter:"), "edAHCFilter",
+              QStringLiteral("'POR','AND','BOD'    ali % za VSE"));
     p.v->addLayout(f);
     QFormLayout* c = newForm();
     c->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

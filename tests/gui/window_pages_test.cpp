@@ -191,8 +191,7 @@ TEST_F(WindowPagesTest, EveryPageShowsItsControls) {
         for (QLabel* l : page->findChildren<QLabel*>()) shown << l->text();
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) shown << b->text();
         for (QGroupBox* g : page->findChildren<QGroupBox*>()) shown << g->title();
-        for (QLineEdit* e : page->findChildren<QLineEdit*>())
-            shown << e->placeholderText() << e->text();
+        for (QLineEdit* e : page->findChildren<QLineEdit*>()) shown << e->text();
         for (const QString& t : c.texts) EXPECT_TRUE(shown.contains(t)) << t.toStdString();
         // Only filters and the settings' paths and owner are typed; every other field shows
         // what the program puts there.
