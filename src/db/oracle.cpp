@@ -171,6 +171,7 @@ void VariableStatement::setSession(TOracleSession* session) {
 
 void VariableStatement::DeleteVariables() {
     vars_.clear();
+    varsChanged_ = true;
 }
 
 void VariableStatement::DeclareVariable(const QString& name, int typeCode) {

@@ -176,6 +176,12 @@ TEST_F(Components, UndeclaredVariableIsReportedByName) {
     } catch (const EOracleError& e) {
         EXPECT_EQ(e.message(), "ORA-01008: not all variables bound");
     }
+    // Nor after a run with the variable: forgetting the variables forgets their values.
+    q.DeclareVariable("opis", otString);
+    q.SetVariable("opis", "Prva");
+    q.Execute();
+    q.DeleteVariables();
+    EXPECT_THROW(q.Execute(), EOracleError);
     // A declared variable that the text does not use is harmless.
     q.DeclareVariable("opis", otString);
     q.DeclareVariable("odvec", otInteger);
