@@ -659,6 +659,19 @@ TEST_F(Dialect, MangledStatementsRaiseErrorsNeverCrash) {
     }
     EXPECT_GT(failed, 0);
     EXPECT_GT(ran + failed, 399);
+
+    // However deep or long, a statement is parsed without exhausting the stack.
+    EXPECT_EQ(errorOf("select " + QString(100000, '(') + "1" + QString(100000, ')') + " from dual"),
+              936);
+    EXPECT_EQ(errorOf("select " + QStringList(100000, "1").join('+') + " from dual"), 936);
+    EXPECT_EQ(errorOf("select 1 from dual where " + QString(100000, '-') + "1 = 1"), 936);
+    EXPECT_EQ(errorOf("select 1 from dual where " + QStringList(50000, "not").join(' ') + " 1 = 1"),
+              936);
+    EXPECT_EQ(value("select " + QStringList(1000, "1").join('+') + " from dual"), "1000");
+    EXPECT_EQ(value("select " + QStringList(300, "'a'").join("||") + " from dual"),
+              QString(300, 'a'));
+    EXPECT_EQ(value("select 2 * 3 - 8 / 4 + 1 - 2 * (1 + 1) from dual"), "1");
+    EXPECT_EQ(value("select " + QString(50, '(') + "2" + QString(50, ')') + " from dual"), "2");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "db/sqlite/codegen.h"
 
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 #include "db/oracle_error.h"
@@ -522,16 +523,68 @@ class Gen {
         return row->inserting ? QStringLiteral("NULL") : quoteIdent(col);
     }
 
+    // A chain of || or of + - or of * / becomes one call with all its operands (in groups
+    // of at most 100, SQLite's limit being 127 arguments), so that a long chain does not
+    // nest calls as deep as SQLite's parser can go.
+    static bool sameLevel(const ExprP& e, const QString& op) {
+        if (e->kind != Expr::Binary) return false;
+        if (op == QLatin1String("||")) return e->text == op;
+        if (op == QLatin1String("+") || op == QLatin1String("-"))
+            return e->text == QLatin1String("+") || e->text == QLatin1String("-");
+        return e->text == QLatin1String("*") || e->text == QLatin1String("/");
+    }
+    void concatLeaves(const ExprP& e, std::vector<ExprP>& out) {
+        if (sameLevel(e, QStringLiteral("||"))) {
+            concatLeaves(e->args[0], out);
+            concatLeaves(e->args[1], out);
+        } else {
+            out.push_back(e);
+        }
+    }
+
     QString binary(const ExprP& e) {
         const QString& op = e->text;
-        const QString a = expr(e->args[0]);
-        const QString b = expr(e->args[1]);
-        if (op == QLatin1String("||")) return QStringLiteral("zep_concat(%1, %2)").arg(a, b);
-        if (op == QLatin1String("+")) return QStringLiteral("zep_add(%1, %2)").arg(a, b);
-        if (op == QLatin1String("-")) return QStringLiteral("zep_sub(%1, %2)").arg(a, b);
-        if (op == QLatin1String("/")) return QStringLiteral("zep_div(%1, %2)").arg(a, b);
-        if (op == QLatin1String("*")) return QStringLiteral("zep_mul(%1, %2)").arg(a, b);
-        return u'(' + a + u' ' + op + u' ' + b + u')';
+        if (op == QLatin1String("||")) {
+            std::vector<ExprP> leaves;
+            concatLeaves(e, leaves);
+            QString acc;
+            size_t i = 0;
+            while (i < leaves.size()) {
+                QStringList items;
+                if (!acc.isEmpty()) items << acc;
+                for (; i < leaves.size() && items.size() < 100; ++i) items << expr(leaves[i]);
+                acc = QStringLiteral("zep_concat(%1)").arg(items.join(QStringLiteral(", ")));
+            }
+            return acc;
+        }
+        if (op == QLatin1String("+") || op == QLatin1String("-") || op == QLatin1String("*") ||
+            op == QLatin1String("/")) {
+            // Left-deep: ((a op b) op c) op d.
+            std::vector<ExprP> operands;
+            QString ops;
+            ExprP cur = e;
+            while (sameLevel(cur, op)) {
+                operands.push_back(cur->args[1]);
+                ops.prepend(cur->text);
+                cur = cur->args[0];
+            }
+            operands.push_back(cur);
+            std::reverse(operands.begin(), operands.end());
+            QString acc = expr(operands[0]);
+            size_t i = 1;
+            while (i < operands.size()) {
+                QStringList items{acc};
+                QString chunkOps;
+                for (; i < operands.size() && items.size() < 100; ++i) {
+                    items << expr(operands[i]);
+                    chunkOps += ops[static_cast<qsizetype>(i - 1)];
+                }
+                acc = QStringLiteral("zep_arith('%1', %2)")
+                          .arg(chunkOps, items.join(QStringLiteral(", ")));
+            }
+            return acc;
+        }
+        return u'(' + expr(e->args[0]) + u' ' + op + u' ' + expr(e->args[1]) + u')';
     }
 
     QStringList args(const ExprP& e) {

@@ -627,46 +627,72 @@ QDateTime addDays(const QDateTime& dt, double days) {
     return dt.addSecs(secs);
 }
 
-void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] {
-        const Val a = arg(argv[0]), b = arg(argv[1]);
-        if (a.isNull() || b.isNull()) return sqlite3_result_null(ctx);
-        if (a.type == Val::Date && b.type == Val::Date)
-            fail(975, QStringLiteral("date + date not allowed"));
-        if (a.type == Val::Date) return resultDate(ctx, addDays(a.dt, toDouble(number(b))));
-        if (b.type == Val::Date) return resultDate(ctx, addDays(b.dt, toDouble(number(a))));
-        resultVal(ctx, addNumbers(number(a), number(b), 0));
-    });
+Val dateVal(const QDateTime& dt) {
+    Val v;
+    v.type = Val::Date;
+    v.dt = dt;
+    return v;
 }
 
-void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] {
-        const Val a = arg(argv[0]), b = arg(argv[1]);
-        if (a.isNull() || b.isNull()) return sqlite3_result_null(ctx);
-        if (a.type == Val::Date && b.type == Val::Date)
-            return resultNumber(ctx, static_cast<double>(b.dt.secsTo(a.dt)) / 86400.0);
-        if (a.type == Val::Date) return resultDate(ctx, addDays(a.dt, -toDouble(number(b))));
-        resultVal(ctx, addNumbers(number(a), number(b), 1));
-    });
+Val realVal(double d) {
+    Val v;
+    if (std::isnan(d) || std::isinf(d)) fail(1426, QStringLiteral("numeric overflow"));
+    if (d == std::floor(d) && std::fabs(d) < 9.0e15) {
+        v.type = Val::Int;
+        v.i = static_cast<qint64>(d);
+    } else {
+        v.type = Val::Real;
+        v.d = d;
+    }
+    return v;
 }
 
-void fnMul(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] {
-        const Val a = arg(argv[0]), b = arg(argv[1]);
-        if (a.isNull() || b.isNull()) return sqlite3_result_null(ctx);
-        resultVal(ctx, addNumbers(number(a), number(b), 2));
-    });
+// One step of + - * / with Oracle's rules: NULL gives NULL, a date plus or minus a number
+// of days is a date, a date minus a date is a number of days, text is read as a number.
+Val arith(char op, const Val& a, const Val& b) {
+    if (a.isNull() || b.isNull()) return Val();
+    switch (op) {
+        case '+':
+            if (a.type == Val::Date && b.type == Val::Date)
+                fail(975, QStringLiteral("date + date not allowed"));
+            if (a.type == Val::Date) return dateVal(addDays(a.dt, toDouble(number(b))));
+            if (b.type == Val::Date) return dateVal(addDays(b.dt, toDouble(number(a))));
+            return addNumbers(number(a), number(b), 0);
+        case '-':
+            if (a.type == Val::Date && b.type == Val::Date)
+                return realVal(static_cast<double>(b.dt.secsTo(a.dt)) / 86400.0);
+            if (a.type == Val::Date) return dateVal(addDays(a.dt, -toDouble(number(b))));
+            return addNumbers(number(a), number(b), 1);
+        case '*':
+            return addNumbers(number(a), number(b), 2);
+        default: {
+            const Val x = number(a), y = number(b);
+            if (toDouble(y) == 0) fail(1476, QStringLiteral("divisor is equal to zero"));
+            if (x.type == Val::Int && y.type == Val::Int && y.i != -1 && x.i % y.i == 0) {
+                Val q;
+                q.type = Val::Int;
+                q.i = x.i / y.i;
+                return q;
+            }
+            return realVal(toDouble(x) / toDouble(y));
+        }
+    }
 }
 
-void fnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// zep_arith(ops, a, b, c, ...): a ops[0] b ops[1] c ..., left to right. A chain of one
+// precedence level is one call, so that long sums do not nest calls.
+void fnArith(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
-        const Val a = arg(argv[0]), b = arg(argv[1]);
-        if (a.isNull() || b.isNull()) return sqlite3_result_null(ctx);
-        const Val x = number(a), y = number(b);
-        if (toDouble(y) == 0) fail(1476, QStringLiteral("divisor is equal to zero"));
-        if (x.type == Val::Int && y.type == Val::Int && y.i != -1 && x.i % y.i == 0)
-            return sqlite3_result_int64(ctx, x.i / y.i);
-        resultNumber(ctx, toDouble(x) / toDouble(y));
+        const char* ops = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const int nOps = sqlite3_value_bytes(argv[0]);
+        if (!ops || nOps != argc - 2) fail(909, QStringLiteral("invalid number of arguments"));
+        Val acc = arg(argv[1]);
+        for (int k = 2; k < argc; ++k) {
+            const Val next = arg(argv[k]);
+            if (acc.isNull() || next.isNull()) return sqlite3_result_null(ctx);
+            acc = arith(ops[k - 2], acc, next);
+        }
+        resultVal(ctx, acc);
     });
 }
 
@@ -1304,12 +1330,9 @@ void registerFunctions(sqlite3* db, FunctionHost* h) {
         bool deterministic;
     };
     static const Def defs[] = {
-        {"zep_add", 2, fnAdd, true},
-        {"zep_sub", 2, fnSub, true},
-        {"zep_mul", 2, fnMul, true},
-        {"zep_div", 2, fnDiv, true},
+        {"zep_arith", -1, fnArith, true},
         {"zep_neg", 1, fnNeg, true},
-        {"zep_concat", 2, fnConcat, true},
+        {"zep_concat", -1, fnConcat, true},
         {"zep_substr", -1, fnSubstr, true},
         {"zep_instr", -1, fnInstr, true},
         {"zep_length", 1, fnLength, true},

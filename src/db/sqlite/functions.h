@@ -1,7 +1,7 @@
 #pragma once
 // The SQL functions the translated statements call: Oracle's built-in functions with
 // Oracle's rules for NULL, empty text, numbers and dates (zep_to_char, zep_substr, ...),
-// the operators that differ from SQLite's (zep_concat, zep_add, zep_div, ...), the column
+// the operators that differ from SQLite's (zep_concat, zep_arith), the column
 // rules of INSERT and UPDATE (zep_text, zep_number, zep_date) and the installation's own
 // routines (zep_getsequence, zep_getuser, zep_nextval). A failing function raises its
 // "ORA-nnnnn: ..." text as the statement's error.

@@ -196,6 +196,11 @@ class Parser {
     // ---------------------------------------------------------------- queries
 
     QueryP query() {
+        if (++depth_ > kMaxDepth) fail(936, "missing expression: the query is nested too deeply");
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
         auto q = std::make_shared<Query>();
         q->blocks.push_back(queryBlock());
         for (;;) {
@@ -411,22 +416,48 @@ class Parser {
         return e;
     }
 
-    ExprP expression() { return orExpr(); }
+    // Nesting and chains are bounded, so that no statement, however long, can exhaust the
+    // stack of the parser or of the code that walks the tree.
+    static constexpr int kMaxDepth = 200;
+    static constexpr int kMaxChain = 2000;
+    int depth_ = 0;
+
+    ExprP expression() {
+        if (++depth_ > kMaxDepth)
+            fail(936, "missing expression: the expression is nested too deeply");
+        ExprP e = orExpr();
+        --depth_;
+        return e;
+    }
+    void chainStep(int& n) {
+        if (++n > kMaxChain) fail(936, "missing expression: the expression has too many terms");
+    }
 
     ExprP orExpr() {
         ExprP e = andExpr();
-        while (accept("OR")) e = binary(QStringLiteral("OR"), e, andExpr());
+        int n = 0;
+        while (accept("OR")) {
+            chainStep(n);
+            e = binary(QStringLiteral("OR"), e, andExpr());
+        }
         return e;
     }
     ExprP andExpr() {
         ExprP e = notExpr();
-        while (accept("AND")) e = binary(QStringLiteral("AND"), e, notExpr());
+        int n = 0;
+        while (accept("AND")) {
+            chainStep(n);
+            e = binary(QStringLiteral("AND"), e, notExpr());
+        }
         return e;
     }
     ExprP notExpr() {
         if (accept("NOT")) {
+            if (++depth_ > kMaxDepth)
+                fail(936, "missing expression: the expression is nested too deeply");
             auto e = make(Expr::Unary, QStringLiteral("NOT"));
             e->args.push_back(notExpr());
+            --depth_;
             return e;
         }
         return comparison();
@@ -504,8 +535,10 @@ class Parser {
     }
     ExprP additive() {
         ExprP e = multiplicative();
+        int n = 0;
         for (;;) {
             if (peek().isOp("+") || peek().isOp("-") || peek().isOp("||")) {
+                chainStep(n);
                 const QString op = next().text;
                 e = binary(op, e, multiplicative());
             } else {
@@ -515,8 +548,10 @@ class Parser {
     }
     ExprP multiplicative() {
         ExprP e = unary();
+        int n = 0;
         for (;;) {
             if (peek().isOp("*") || peek().isOp("/")) {
+                chainStep(n);
                 const QString op = next().text;
                 e = binary(op, e, unary());
             } else {
@@ -527,7 +562,10 @@ class Parser {
     ExprP unary() {
         if (peek().isOp("-") || peek().isOp("+")) {
             const QString op = next().text;
+            if (++depth_ > kMaxDepth)
+                fail(936, "missing expression: the expression is nested too deeply");
             ExprP inner = unary();
+            --depth_;
             if (op == QLatin1String("+")) return inner;
             if (inner->kind == Expr::Number) {
                 inner->text =
