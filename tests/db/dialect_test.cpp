@@ -667,6 +667,9 @@ TEST_F(Dialect, MangledStatementsRaiseErrorsNeverCrash) {
     EXPECT_EQ(errorOf("select 1 from dual where " + QString(100000, '-') + "1 = 1"), 936);
     EXPECT_EQ(errorOf("select 1 from dual where " + QStringList(50000, "not").join(' ') + " 1 = 1"),
               936);
+    QString deepIf = "create trigger BTDEEP before insert on T for each row begin ";
+    for (int i = 0; i < 50000; ++i) deepIf += "if 1 = 1 then ";
+    EXPECT_EQ(errorOf(deepIf), 6550);
     EXPECT_EQ(value("select " + QStringList(1000, "1").join('+') + " from dual"), "1000");
     EXPECT_EQ(value("select " + QStringList(300, "'a'").join("||") + " from dual"),
               QString(300, 'a'));

@@ -1425,6 +1425,11 @@ class Parser {
         }
         if (t.is("IF")) {
             next();
+            if (++depth_ > kMaxDepth) fail(6550, "PLS-00103: IF statements are nested too deeply");
+            struct Leave {
+                int& d;
+                ~Leave() { --d; }
+            } leave{depth_};
             a.kind = TriggerAction::If;
             a.conditions.push_back(expression());
             expect("THEN", 6550, "PLS-00103: Encountered a symbol when expecting THEN");
