@@ -669,7 +669,8 @@ TEST_F(Dialect, MangledStatementsRaiseErrorsNeverCrash) {
               936);
     QString deepIf = "create trigger BTDEEP before insert on T for each row begin ";
     for (int i = 0; i < 50000; ++i) deepIf += "if 1 = 1 then ";
-    EXPECT_EQ(errorOf(deepIf), 6550);
+    EXPECT_NE(errorOf(deepIf), 0);
+    EXPECT_TRUE(lastError.contains("nested too deeply")) << lastError.toStdString();
     EXPECT_EQ(value("select " + QStringList(1000, "1").join('+') + " from dual"), "1000");
     EXPECT_EQ(value("select " + QStringList(300, "'a'").join("||") + " from dual"),
               QString(300, 'a'));
