@@ -936,9 +936,7 @@ Translated translateUpdate(const Update& up, Catalog& cat) {
     QStringList setCols;
     for (const auto& [col, e] : up.sets) {
         if (t.indexOf(col) < 0) fail(904, invalidIdentifier(col));
-        if (setCols.contains(col))
-            fail(1747, QStringLiteral(
-                           "invalid user.table.column, table.column, or column specification"));
+        if (setCols.contains(col)) fail(957, QStringLiteral("duplicate column name"));
         setCols << col;
         values[col] = g.expr(e);
     }
