@@ -206,23 +206,23 @@ struct FieldDef {
 
 FieldDef parseFieldLine(std::string_view line, int index) {
     FieldDef f;
-    std::string_view spec = line;
+    std::string_view typeAndWidth = line;
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
         f.name = "FIELD" + std::to_string(index);
     } else {
         for (char c : trim(line.substr(0, eq))) f.name += upperAscii(c);
         if (f.name.size() > 10) f.name.resize(10);
-        spec = line.substr(eq + 1);
+        typeAndWidth = line.substr(eq + 1);
     }
-    spec = trim(spec);
-    std::string_view rest = spec;
+    typeAndWidth = trim(typeAndWidth);
+    std::string_view rest = typeAndWidth;
     f.type = 'C';
-    if (!spec.empty()) {
-        char t = upperAscii(spec.front());
+    if (!typeAndWidth.empty()) {
+        char t = upperAscii(typeAndWidth.front());
         if (t == 'C' || t == 'N' || t == 'D' || t == 'L' || t == 'M') {
             f.type = t;
-            rest = spec.substr(1);
+            rest = typeAndWidth.substr(1);
         }
     }
     std::string_view widthText = rest;
