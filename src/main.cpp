@@ -17,6 +17,7 @@
 
 #include "app/file_info.h"
 #include "app/person.h"
+#include "db/oracle_values.h"
 #include "gui/main_window.h"
 
 namespace {
@@ -40,6 +41,7 @@ void unattendedMessages(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    zep::pinLocalTimeZone();
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         QCoreApplication app(argc, argv);
         const TFileInfo info(QCoreApplication::applicationFilePath());

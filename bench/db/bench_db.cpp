@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "db/oracle.h"
+#include "db/oracle_values.h"
 #include "db/sqlite/admin.h"
 
 namespace {
@@ -53,6 +54,7 @@ double runShell(const QString& sqlite3, const QString& dbFile, const QString& sc
 }  // namespace
 
 int main(int argc, char** argv) {
+    zep::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir tmp;

@@ -33,6 +33,7 @@
 #include "app/person.h"
 #include "app/run_state.h"
 #include "db/oracle.h"
+#include "db/oracle_values.h"
 #include "db/sqlite/admin.h"
 #include "dbf/xbase.h"
 #include "general/general_tables.h"
@@ -341,6 +342,7 @@ void line(const char* what, const Timed& ours, const char* peer, const Timed& th
 }  // namespace
 
 int main(int argc, char** argv) {
+    zep::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() >= 5 && (a[1] == QStringLiteral("prepare") || a[1] == QStringLiteral("refresh")))

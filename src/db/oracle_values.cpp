@@ -1,5 +1,6 @@
 #include "db/oracle_values.h"
 
+#include <QFile>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +92,12 @@ bool parseNumber(const QString& text, QVariant* out) {
     return true;
 }
 
+void pinLocalTimeZone() {
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    if (!QFile::exists(QStringLiteral("/etc/localtime"))) return;
+    qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+}
+
 QByteArray encodeDate(const QDateTime& dtIn) {
     const QDateTime dt = dtIn.timeSpec() == Qt::LocalTime ? dtIn : dtIn.toLocalTime();
     const QDate d = dt.date();
@@ -123,11 +130,34 @@ QString dateText(const QDateTime& dt) {
     if (!dt.isValid()) return QString();
     const QDate d = dt.date();
     const QTime t = dt.time();
-    // Formatted into a buffer: every DATE value a transfer reads passes through here.
-    char buf[40];
-    const int n = std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day(),
-                                d.month(), d.year(), t.hour(), t.minute(), t.second());
-    return QString::fromLatin1(buf, n);
+    // Every DATE value a transfer reads passes through here: the usual four-digit years
+    // are written digit by digit, any other year through the general formatter.
+    const int year = d.year();
+    if (year < 0 || year > 9999) {
+        char buf[40];
+        const int n = std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day(),
+                                    d.month(), year, t.hour(), t.minute(), t.second());
+        return QString::fromLatin1(buf, n);
+    }
+    QString out(19, Qt::Uninitialized);
+    QChar* o = out.data();
+    auto two = [&o](int v) {
+        *o++ = QChar(u'0' + v / 10);
+        *o++ = QChar(u'0' + v % 10);
+    };
+    two(d.day());
+    *o++ = u'.';
+    two(d.month());
+    *o++ = u'.';
+    two(year / 100);
+    two(year % 100);
+    *o++ = u' ';
+    two(t.hour());
+    *o++ = u':';
+    two(t.minute());
+    *o++ = u':';
+    two(t.second());
+    return out;
 }
 
 QDateTime parseDateText(const QString& text) {

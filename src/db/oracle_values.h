@@ -24,6 +24,12 @@ QByteArray encodeDate(const QDateTime& dt);
 bool isEncodedDate(const char* p, int n);
 QDateTime decodeDate(const char* p, int n);
 
+// Called first thing in main: when TZ is unset, sets it to the system zone file
+// (":/etc/localtime"), the same zone. Every DATE is a local time and the C library
+// re-reads the zone file on each conversion while TZ is unset; with TZ set it reads it
+// once. Dates read and write exactly as before.
+void pinLocalTimeZone();
+
 // "DD.MM.YYYY HH:MM:SS".
 QString dateText(const QDateTime& dt);
 // "D.M.YYYY", "D.M.YYYY H:M" or "D.M.YYYY H:M:S" (one or two digits for all but the year);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "db/fault_driver.h"
+#include "db/oracle_values.h"
 #include "db_fixture.h"
 
 namespace zep::test {
@@ -110,6 +111,36 @@ TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
     } catch (const EOracleError& e) {
         EXPECT_EQ(e.code(), 904);
     }
+}
+
+TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
+    // The same dataset, opened again after the table gained a column, names the new
+    // column rather than the names it read before.
+    TOracleDataSet d(session.get());
+    d.sql() << "select * from KR031ORG where SIFRA031 = 1";
+    d.setActive(true);
+    ASSERT_EQ(d.FieldCount(), 6);
+    EXPECT_EQ(d.FieldName(5), "STAT_031");
+    d.setActive(false);
+    exec("alter table KR031ORG add (NOVA_031 DATE)");
+    exec("update KR031ORG set NOVA_031 = to_date('31.12.9999 23:59:59', "
+         "'DD.MM.YYYY HH24:MI:SS') where SIFRA031 = 1");
+    d.setActive(true);
+    ASSERT_EQ(d.FieldCount(), 7);
+    EXPECT_EQ(d.FieldName(6), "NOVA_031");
+    EXPECT_EQ(d.Field(6).AsString(), "31.12.9999 23:59:59");
+
+    const struct {
+        QDateTime dt;
+        const char* text;
+    } cases[] = {
+        {QDateTime(QDate(1, 2, 3), QTime(4, 5, 6)), "03.02.0001 04:05:06"},
+        {QDateTime(QDate(999, 10, 9), QTime(0, 0)), "09.10.0999 00:00:00"},
+        {QDateTime(QDate(2024, 1, 5), QTime(10, 15, 30)), "05.01.2024 10:15:30"},
+        {QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10)), "07.06.12345 08:09:10"},
+        {QDateTime(), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zep::dateText(c.dt), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST_F(Components, NullBindsNullForEveryTypeCode) {

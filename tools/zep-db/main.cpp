@@ -14,6 +14,7 @@
 
 #include "db/demo/demo.h"
 #include "db/oracle.h"
+#include "db/oracle_values.h"
 #include "db/sqlite/admin.h"
 #include "sql_session.h"
 
@@ -128,6 +129,7 @@ int runSql(const QString& alias, const QString& user, const QString& password,
 }  // namespace
 
 int main(int argc, char** argv) {
+    zep::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

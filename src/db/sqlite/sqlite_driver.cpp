@@ -1080,6 +1080,7 @@ class SqliteStatement : public Statement {
             }
         }
         close();
+        names_.clear();  // a changed table may give "SELECT *" other columns
         out_.clear();
         assigned_.clear();
         lobs_.clear();
@@ -1139,7 +1140,15 @@ class SqliteStatement : public Statement {
         return stmt_ && isQuery() ? sqlite3_column_count(stmt_) : 0;
     }
     QString columnName(int i) const override {
-        return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
+        if (!stmt_) return QString();
+        // A reader asks for the names of every column of every row: they are converted
+        // once per prepared statement (a new preparation forgets them).
+        if (names_.isEmpty()) {
+            const int n = sqlite3_column_count(stmt_);
+            names_.reserve(n);
+            for (int k = 0; k < n; ++k) names_ << QString::fromUtf8(sqlite3_column_name(stmt_, k));
+        }
+        return i >= 0 && i < names_.size() ? names_[i] : QString();
     }
     QVariant columnValue(int i) const override {
         if (!stmt_ || !hasRow_) return QVariant();
@@ -1193,6 +1202,7 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
+    mutable QStringList names_;  // column names of stmt_, filled on first use
 
     sqlite3_stmt* prepareSql(const QString& sql) {
         sqlite3_stmt* st = nullptr;
@@ -1235,6 +1245,7 @@ class SqliteStatement : public Statement {
     void finalize() {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
+        names_.clear();
         for (sqlite3_stmt* s : steps_) sqlite3_finalize(s);
         steps_.clear();
     }
