@@ -754,9 +754,10 @@ void Shell::startPrepare(const QString& kind) {
     op->start();
 }
 
-void Shell::refreshItem(const QString& item, const QString& dir) {
-    const QString kind = Operations::refreshKind(item);
-    if (!st_.operations.refresh(kind)) return notAvailable(QStringLiteral("REFRESH"), item);
+// A PREPARE or REFRESH item fills the pages of its kind as a user would before starting:
+// the directory of the code-table and form pages, their check-only boxes, and automatic
+// mode for the special families.
+void Shell::fillPagesForItem(const QString& kind, const QString& dir) {
     auto& p = st_.pages;
     if (kind == QStringLiteral("SKS")) {
         if (!dir.isEmpty()) p.tabOsveziSKS.edPotSKS = dir;
@@ -770,14 +771,19 @@ void Shell::refreshItem(const QString& item, const QString& dir) {
         if (!dir.isEmpty()) p.tabOsveziOBR.edPotOBR = dir;
         st_.pAutomatika = true;
     }
+}
+
+void Shell::refreshItem(const QString& item, const QString& dir) {
+    const QString kind = Operations::refreshKind(item);
+    if (!st_.operations.refresh(kind)) return notAvailable(QStringLiteral("REFRESH"), item);
+    auto& p = st_.pages;
+    fillPagesForItem(kind, dir);
+    showRefresh(kind);
     if (kind == QString(Operations::kGeneral)) {
-        showRefresh(kind);
         st_.currTabela = item;
         p.tabOsSplosno.edOsvFile =
             (dir.isEmpty() ? st_.currSaveDir : dir) + item + QStringLiteral(".str");
         p.tabNastavi.cbNSamoPreverjanje = false;
-    } else {
-        showRefresh(kind);
     }
     startRefresh(kind);
 }
@@ -786,18 +792,7 @@ void Shell::prepareItem(const QString& item, const QString& dir) {
     const QString kind = Operations::prepareKind(item);
     if (!st_.operations.prepare(kind)) return notAvailable(QStringLiteral("PREPARE"), item);
     auto& p = st_.pages;
-    if (kind == QStringLiteral("SKS")) {
-        if (!dir.isEmpty()) p.tabOsveziSKS.edPotSKS = dir;
-        p.tabOsveziSKS.cbSKSsamoPreverjanje = false;
-    } else if (kind == QStringLiteral("OBR")) {
-        if (!dir.isEmpty()) p.tabOsveziOBR.edPotOBR = dir;
-        p.tabOsveziOBR.cbOBRsamoPreverjanje = false;
-    } else if (kind == QStringLiteral("PARAM")) {
-        p.tabOsveziOBR.cbOBRsamoPreverjanje = false;
-    } else if (kind != QString(Operations::kGeneral)) {
-        if (!dir.isEmpty()) p.tabOsveziOBR.edPotOBR = dir;
-        st_.pAutomatika = true;
-    }
+    fillPagesForItem(kind, dir);
     if (kind != QString(Operations::kGeneral)) {
         showPrepare(kind);
         startPrepare(kind);

@@ -125,6 +125,7 @@ class Shell : public QObject {
     PageModel* refreshPage(const QString& kind);
     PageModel* preparePage(const QString& kind);
     void ukazConnect(const RazclenjenaVrstica& r);
+    void fillPagesForItem(const QString& kind, const QString& dir);
     void refreshItem(const QString& item, const QString& dir);
     void prepareItem(const QString& item, const QString& dir);
     void notAvailable(const QString& command, const QString& item);
