@@ -129,6 +129,16 @@ TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
     ASSERT_EQ(d.FieldCount(), 7);
     EXPECT_EQ(d.FieldName(6), "NOVA_031");
     EXPECT_EQ(d.Field(6).AsString(), "31.12.9999 23:59:59");
+    // A column added by another connection shows too, though this one prepared nothing anew.
+    d.setActive(false);
+    session->Commit();
+    auto other = logon("ZAMO");
+    TOracleQuery alter(other.get());
+    alter.sql() << "alter table KR031ORG add (TRETJA31 NUMBER(3))";
+    alter.Execute();
+    d.setActive(true);
+    ASSERT_EQ(d.FieldCount(), 8);
+    EXPECT_EQ(d.FieldName(7), "TRETJA31");
 
     const struct {
         QDateTime dt;

@@ -1080,7 +1080,7 @@ class SqliteStatement : public Statement {
             }
         }
         close();
-        names_.clear();  // a changed table may give "SELECT *" other columns
+        namesChecked_ = false;  // a changed table may give "SELECT *" other columns
         out_.clear();
         assigned_.clear();
         lobs_.clear();
@@ -1142,11 +1142,22 @@ class SqliteStatement : public Statement {
     QString columnName(int i) const override {
         if (!stmt_) return QString();
         // A reader asks for the names of every column of every row: they are converted
-        // once per prepared statement (a new preparation forgets them).
-        if (names_.isEmpty()) {
+        // once and kept while the statement's names stay the same. After each execution
+        // the first call compares the raw names (a table changed by another connection
+        // may give "SELECT *" other columns), which costs no conversion.
+        if (!namesChecked_) {
+            namesChecked_ = true;
             const int n = sqlite3_column_count(stmt_);
-            names_.reserve(n);
-            for (int k = 0; k < n; ++k) names_ << QString::fromUtf8(sqlite3_column_name(stmt_, k));
+            bool same = n == static_cast<int>(rawNames_.size());
+            for (int k = 0; same && k < n; ++k) same = rawNames_[k] == sqlite3_column_name(stmt_, k);
+            if (!same) {
+                rawNames_.clear();
+                names_.clear();
+                for (int k = 0; k < n; ++k) {
+                    rawNames_.emplace_back(sqlite3_column_name(stmt_, k));
+                    names_ << QString::fromUtf8(rawNames_.back());
+                }
+            }
         }
         return i >= 0 && i < names_.size() ? names_[i] : QString();
     }
@@ -1202,7 +1213,9 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
-    mutable QStringList names_;  // column names of stmt_, filled on first use
+    mutable QStringList names_;  // column names of stmt_, converted on first use
+    mutable std::vector<QByteArray> rawNames_;
+    mutable bool namesChecked_ = false;
 
     sqlite3_stmt* prepareSql(const QString& sql) {
         sqlite3_stmt* st = nullptr;
@@ -1245,7 +1258,7 @@ class SqliteStatement : public Statement {
     void finalize() {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        names_.clear();
+        namesChecked_ = false;
         for (sqlite3_stmt* s : steps_) sqlite3_finalize(s);
         steps_.clear();
     }
