@@ -263,7 +263,7 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
 }  // namespace
 
 void VariableStatement::SetVariable(const QString& name, const QVariant& value) {
-    auto it = vars_.find(name.toUpper());
+    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     it->second.value = convertTo(name, it->second.type, value);
@@ -271,7 +271,7 @@ void VariableStatement::SetVariable(const QString& name, const QVariant& value) 
 }
 
 void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob) {
-    auto it = vars_.find(name.toUpper());
+    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     if (it->second.type != otCLOB)
@@ -281,7 +281,7 @@ void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob
 }
 
 QVariant VariableStatement::GetVariable(const QString& name) const {
-    auto it = vars_.find(name.toUpper());
+    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     return it->second.value;

@@ -1051,7 +1051,8 @@ class SqliteStatement : public Statement {
     bool isQuery() const override { return tr_->kind == Translated::Query; }
 
     void bind(const QString& name, const QVariant& value) override {
-        binds_[name.toUpper()] = value;
+        // Names come upper-case from the components row after row: no copy for those.
+        binds_[name.isUpper() ? name : name.toUpper()] = value;
     }
     void bindLob(const QString& name) override {
         binds_.erase(name.toUpper());
