@@ -992,6 +992,17 @@ double roundHalfAway(double v, int digits) {
     return std::round(decimalScaled(v, scale)) / scale;
 }
 
+// The number of decimals that trunc and round keep: 0 when not given; false when it is NULL,
+// which makes the result NULL.
+bool digitsArgument(int argc, sqlite3_value** argv, int& digits) {
+    digits = 0;
+    if (argc < 2) return true;
+    const Val dv = number(arg(argv[1]));
+    if (dv.isNull()) return false;
+    digits = static_cast<int>(toDouble(dv));
+    return true;
+}
+
 void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         const Val v = arg(argv[0]);
@@ -1000,11 +1011,7 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return resultDate(ctx, truncDate(v.dt, argc > 1 ? text(arg(argv[1])) : QString()));
         const Val n = number(v);
         int digits = 0;
-        if (argc > 1) {
-            const Val dv = number(arg(argv[1]));
-            if (dv.isNull()) return sqlite3_result_null(ctx);
-            digits = static_cast<int>(toDouble(dv));
-        }
+        if (!digitsArgument(argc, argv, digits)) return sqlite3_result_null(ctx);
         if (n.type == Val::Int && digits >= 0) return sqlite3_result_int64(ctx, n.i);
         resultNumber(ctx, truncDigits(toDouble(n), digits));
     });
@@ -1024,11 +1031,7 @@ void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         const Val n = number(v);
         int digits = 0;
-        if (argc > 1) {
-            const Val dv = number(arg(argv[1]));
-            if (dv.isNull()) return sqlite3_result_null(ctx);
-            digits = static_cast<int>(toDouble(dv));
-        }
+        if (!digitsArgument(argc, argv, digits)) return sqlite3_result_null(ctx);
         if (n.type == Val::Int && digits >= 0) return sqlite3_result_int64(ctx, n.i);
         resultNumber(ctx, roundHalfAway(toDouble(n), digits));
     });

@@ -1564,42 +1564,26 @@ void createSessionObjects(Core& c, const std::vector<CatalogueUser>& users) {
         "('X');"
         "CREATE TEMP TABLE \"ALL_USERS\" (\"USERNAME\" VARCHAR2(30), \"USER_ID\" NUMBER, "
         "\"CREATED\" DATE);");
-    sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TABLES\" AS %1;").arg(tables.join(all));
-    sql += QStringLiteral("CREATE TEMP VIEW \"DBA_TABLES\" AS SELECT * FROM temp.\"ALL_TABLES\";");
-    sql += QStringLiteral(
-               "CREATE TEMP VIEW \"USER_TABLES\" AS SELECT TABLE_NAME, TABLESPACE_NAME, NUM_ROWS "
-               "FROM temp.\"ALL_TABLES\" WHERE OWNER = %1;")
-               .arg(u);
-    sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TAB_COLUMNS\" AS %1;").arg(columns.join(all));
-    sql += QStringLiteral(
-        "CREATE TEMP VIEW \"DBA_TAB_COLUMNS\" AS SELECT * FROM temp.\"ALL_TAB_COLUMNS\";");
-    sql += QStringLiteral(
-               "CREATE TEMP VIEW \"USER_TAB_COLUMNS\" AS SELECT TABLE_NAME, COLUMN_NAME, "
-               "DATA_TYPE, DATA_LENGTH,"
-               " DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT FROM "
-               "temp.\"ALL_TAB_COLUMNS\" WHERE OWNER = %1;")
-               .arg(u);
-    sql += QStringLiteral("CREATE TEMP VIEW \"ALL_TRIGGERS\" AS %1;").arg(triggers.join(all));
-    sql +=
-        QStringLiteral("CREATE TEMP VIEW \"DBA_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\";");
-    sql += QStringLiteral(
-               "CREATE TEMP VIEW \"USER_TRIGGERS\" AS SELECT * FROM temp.\"ALL_TRIGGERS\" WHERE "
-               "OWNER = %1;")
-               .arg(u);
-    sql += QStringLiteral("CREATE TEMP VIEW \"ALL_SEQUENCES\" AS %1;").arg(sequences.join(all));
-    sql += QStringLiteral(
-        "CREATE TEMP VIEW \"DBA_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\";");
-    sql += QStringLiteral(
-               "CREATE TEMP VIEW \"USER_SEQUENCES\" AS SELECT * FROM temp.\"ALL_SEQUENCES\" WHERE "
-               "SEQUENCE_OWNER = %1;")
-               .arg(u);
-    sql += QStringLiteral("CREATE TEMP VIEW \"ALL_OBJECTS\" AS %1;").arg(objects.join(all));
-    sql +=
-        QStringLiteral("CREATE TEMP VIEW \"DBA_OBJECTS\" AS SELECT * FROM temp.\"ALL_OBJECTS\";");
-    sql += QStringLiteral(
-               "CREATE TEMP VIEW \"USER_OBJECTS\" AS SELECT OBJECT_NAME, OBJECT_TYPE, STATUS FROM "
-               "temp.\"ALL_OBJECTS\" WHERE OWNER = %1;")
-               .arg(u);
+    // Each dictionary comes as ALL_x (every schema of the alias), DBA_x (the same) and
+    // USER_x (the logged-on user's rows, with the columns Oracle shows there).
+    const auto dictionary = [&](const char* name, const QStringList& parts,
+                                const QString& userColumns, const char* ownerColumn) {
+        const QString n = QLatin1String(name);
+        sql += QStringLiteral("CREATE TEMP VIEW \"ALL_%1\" AS %2;").arg(n, parts.join(all));
+        sql += QStringLiteral("CREATE TEMP VIEW \"DBA_%1\" AS SELECT * FROM temp.\"ALL_%1\";")
+                   .arg(n);
+        sql += QStringLiteral(
+                   "CREATE TEMP VIEW \"USER_%1\" AS SELECT %2 FROM temp.\"ALL_%1\" WHERE %3 = %4;")
+                   .arg(n, userColumns, QLatin1String(ownerColumn), u);
+    };
+    dictionary("TABLES", tables, QStringLiteral("TABLE_NAME, TABLESPACE_NAME, NUM_ROWS"), "OWNER");
+    dictionary("TAB_COLUMNS", columns,
+               QStringLiteral("TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, "
+                              "DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT"),
+               "OWNER");
+    dictionary("TRIGGERS", triggers, QStringLiteral("*"), "OWNER");
+    dictionary("SEQUENCES", sequences, QStringLiteral("*"), "SEQUENCE_OWNER");
+    dictionary("OBJECTS", objects, QStringLiteral("OBJECT_NAME, OBJECT_TYPE, STATUS"), "OWNER");
     sql += QStringLiteral(
         "CREATE TEMP VIEW \"DBA_USERS\" AS SELECT USERNAME, USER_ID, CREATED, 'OPEN' AS "
         "ACCOUNT_STATUS FROM temp.\"ALL_USERS\";");
