@@ -18,6 +18,7 @@
 #include "db/demo/demo.h"
 #include "db/fault_driver.h"
 #include "db/sqlite/admin.h"
+#include "copy_tree.h"
 #include "dbf/xbase.h"
 #include "general/general_refresh.h"
 #include "general/general_tables.h"
@@ -35,19 +36,6 @@ inline QString readSource(const QString& relative) {
     return QString::fromUtf8(f.readAll());
 }
 
-inline void copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
 
 // A person whose "Prekini" is pressed after the n-th time the window processed events.
 class StoppingPerson : public ScriptedPerson {

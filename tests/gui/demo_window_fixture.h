@@ -25,6 +25,7 @@
 #include "db/demo/demo.h"
 #include "db/oracle.h"
 #include "db/sqlite/admin.h"
+#include "copy_tree.h"
 #include "dbf/xbase.h"
 #include "general/structure_file.h"
 #include "gui/main_window.h"
@@ -220,19 +221,6 @@ class DemoWindowTest : public ::testing::Test {
         return n;
     }
 
-    static void copyTree(const QString& from, const QString& to) {
-        QDir().mkpath(to);
-        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString target = to + path.mid(from.size());
-            if (it.fileInfo().isDir())
-                QDir().mkpath(target);
-            else
-                QFile::copy(path, target);
-        }
-    }
 
     QTemporaryDir tmp;
     QString root, saveDir, logDir;
