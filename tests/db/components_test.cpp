@@ -1,7 +1,10 @@
 // The components' calling orders and edge cases: logon, reading rows, changing rows with
 // variables of every type, blocks with out variables, CLOB handles, deleting the current
 // row, transactions, and preparing a statement once per text.
+#include <sqlite3.h>
+
 #include <QDateTime>
+#include <QThread>
 
 #include "db/fault_driver.h"
 #include "db/oracle_values.h"
@@ -279,6 +282,52 @@ TEST_F(Components, NothingIsCommittedUntilCommit) {
     session->setConnected(false);
     session->setConnected(true);
     EXPECT_EQ(value("select count(*) from KR031ORG"), "2");
+}
+
+// Reads of one connection share a snapshot between its writes; what others commit must
+// still show, and a write after such reads must not fail on the old snapshot.
+TEST_F(Components, ReadsSeeWhatOthersCommitAndWritesAfterReadsWork) {
+    exec("create sequence SEQ_T start with 1");
+    auto reader = logon("ZAMO");
+    const QString count = QStringLiteral("select count(*) from KR031ORG");
+    ASSERT_EQ(rows(*reader, count), QStringList{"2"});
+    // Another program writes the file directly (not through this program's connections).
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open((root.path() + "/TEST/ZAMO.sqlite").toUtf8().constData(), &outside),
+              SQLITE_OK);
+    sqlite3_busy_timeout(outside, 5000);
+    auto writeOutside = [&](int key) {
+        const QByteArray sql =
+            QStringLiteral("insert into KR031ORG (SIFRA031, CODE_031) values (%1, 'X%1')")
+                .arg(key)
+                .toUtf8();
+        ASSERT_EQ(sqlite3_exec(outside, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+
+    // A neighbour's commit shows at once.
+    exec("insert into KR031ORG (SIFRA031, CODE_031) values (20, 'B')");
+    EXPECT_EQ(rows(*reader, count), QStringList{"2"});
+    session->Commit();
+    EXPECT_EQ(rows(*reader, count), QStringList{"3"});
+
+    // Another program's commit shows within a moment.
+    writeOutside(21);
+    QThread::msleep(150);
+    EXPECT_EQ(rows(*reader, count), QStringList{"4"});
+
+    // The reader writes after the file changed under its reads: an update, a sequence
+    // number drawn by a query, and a commit all work and see the newest rows.
+    ASSERT_EQ(rows(*reader, count), QStringList{"4"});
+    writeOutside(22);
+    exec(*reader, "update KR031ORG set DESC_031 = 'vse' where SIFRA031 >= 20");
+    reader->Commit();
+    EXPECT_EQ(value("select count(*) from KR031ORG where DESC_031 = 'vse'"), "3");
+    ASSERT_EQ(rows(*reader, count), QStringList{"5"});
+    writeOutside(23);
+    EXPECT_EQ(rows(*reader, "select SEQ_T.nextval from dual"), QStringList{"1"});
+    reader->Commit();
+    EXPECT_EQ(rows(*reader, count), QStringList{"6"});
+    sqlite3_close(outside);
 }
 
 TEST_F(Components, FailedStatementKeepsEarlierWorkOfTheTransaction) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <unordered_map>
 
@@ -328,18 +329,50 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     bool inTransaction() const { return sqlite3_get_autocommit(db) == 0; }
     // BEGIN, COMMIT and ROLLBACK run once per row of a refresh: prepared once.
     void begin() {
+        endHeldRead();
         if (inTransaction()) return;
         Helper h(this, QStringLiteral("BEGIN"));
         h.run();
     }
     void commit() {
+        heldRead_ = false;
         if (!inTransaction()) return;
         Helper h(this, QStringLiteral("COMMIT"));
         h.run();
     }
     void rollback() {
+        heldRead_ = false;
         if (!inTransaction()) return;
         Helper h(this, QStringLiteral("ROLLBACK"));
+        h.run();
+    }
+
+    // Queries that only read share one read snapshot until the connection writes,
+    // commits or rolls back: starting and ending a read of the files for every look-up
+    // of a refresh costs more than the look-up. The snapshot is given up as soon as a
+    // connection of this program commits a change, and after a tenth of a second, so a
+    // query sees what others committed as good as at once, and a long run of reads never
+    // keeps other programs' changes from reaching the database file.
+    void readForQuery(bool mayHold) {
+        if (heldRead_) {
+            if (mayHold && commitsInProcess() == heldCommits_ &&
+                std::chrono::steady_clock::now() - heldSince_ < kHeldReadLimit)
+                return;
+            endHeldRead();
+        }
+        if (!mayHold || inTransaction()) return;
+        Helper h(this, QStringLiteral("BEGIN"));
+        h.run();
+        heldRead_ = true;
+        heldCommits_ = commitsInProcess();
+        heldSince_ = std::chrono::steady_clock::now();
+    }
+    // Ends the shared read snapshot (it holds no changes).
+    void endHeldRead() {
+        if (!heldRead_) return;
+        heldRead_ = false;
+        if (!inTransaction()) return;
+        Helper h(this, QStringLiteral("COMMIT"));
         h.run();
     }
 
@@ -556,6 +589,10 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     std::unordered_map<QString, std::shared_ptr<const Translated>> translations_;
     std::unordered_map<QString, sqlite3_stmt*> helpers_;
     std::unordered_map<QString, qint64> currval_;
+    static constexpr std::chrono::milliseconds kHeldReadLimit{100};
+    bool heldRead_ = false;  // the open transaction is only the queries' read snapshot
+    quint64 heldCommits_ = 0;
+    std::chrono::steady_clock::time_point heldSince_;
 
     // Columns of a table whose numbers getSequence must not repeat: numeric columns that
     // alone form a primary key or unique index; without such a key, the table's own
@@ -1094,6 +1131,7 @@ class SqliteStatement : public Statement {
                     fail(1008, QStringLiteral("not all variables bound"));
         switch (tr_->kind) {
             case Translated::Query: {
+                core_->readForQuery(holdsRead_);
                 bindAll(stmt_, *tr_, nullptr);
                 pending_ = true;
                 hasRow_ = stepQuery();
@@ -1214,6 +1252,7 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
+    bool holdsRead_ = false;  // may share the connection's read snapshot
     mutable QStringList names_;  // column names of stmt_, converted on first use
     mutable std::vector<QByteArray> rawNames_;
     mutable bool namesChecked_ = false;
@@ -1241,6 +1280,10 @@ class SqliteStatement : public Statement {
         tr_ = fresh;
         gen_ = core_->generation;
         try {
+            // A query that draws a sequence number writes; it runs on a fresh read.
+            holdsRead_ = tr_->kind == Translated::Query &&
+                         !tr_->sql.contains(QLatin1String("zep_nextval(")) &&
+                         !tr_->sql.contains(QLatin1String("zep_getsequence("));
             if (tr_->kind == Translated::Query || tr_->kind == Translated::Dml) {
                 remember(*tr_);
                 stmt_ = prepareSql(tr_->sql);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 
 #include "db/oracle_error.h"
 
@@ -56,6 +57,18 @@ void execSql(sqlite3* handle, const QString& sql) {
     }
 }
 
+namespace {
+std::atomic<quint64> commits{0};
+int countCommit(void*) {
+    commits.fetch_add(1, std::memory_order_relaxed);
+    return 0;  // the commit goes on
+}
+}  // namespace
+
+quint64 commitsInProcess() {
+    return commits.load(std::memory_order_relaxed);
+}
+
 sqlite3* openDatabase(const QString& path, bool create) {
     sqlite3* db = nullptr;
     const int flags =
@@ -75,6 +88,7 @@ sqlite3* openDatabase(const QString& path, bool create) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, 10000);
+    sqlite3_commit_hook(db, countCommit, nullptr);
     try {
         // WAL: readers never block the writer and a commit appends to one file. FULL makes
         // every commit durable, so a row committed by a refresh survives a power cut too.

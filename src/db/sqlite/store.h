@@ -7,6 +7,7 @@
 //                              ZEP$TABLE_SEQUENCES and ZEP$DEFAULTS
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 struct sqlite3;
 
@@ -25,6 +26,11 @@ QString passwordHash(const QString& salt, const QString& password);
 // Opens a SQLite file (creating it when create is set) with the pragmas every file of
 // the embedded database uses. Raises EOracleError.
 sqlite3* openDatabase(const QString& path, bool create);
+// How many write transactions the connections this process opened have committed. A
+// connection that keeps a read snapshot between queries compares it to see whether one
+// of its neighbours changed something since.
+quint64 commitsInProcess();
+
 // Creates the driver's bookkeeping tables in the database db (a schema name or "main").
 void ensureBookkeeping(sqlite3* handle, const QString& db);
 // Runs SQL that returns no rows; raises EOracleError naming what failed.
