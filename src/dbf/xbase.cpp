@@ -503,6 +503,8 @@ void TXBase::Close() {
 }
 
 void TXBase::release() {
+    aheadCount_ = 0;
+    ahead_ = std::string();
     dbf_.reset();
     memo_.reset();
     active_ = false;
@@ -536,7 +538,7 @@ void TXBase::setHeaderCount(long long count) {
 }
 
 bool TXBase::writeHeader() {
-    return dbf_->writeAt(0, header_.data(), header_.size());
+    return writeDbf(0, header_.data(), header_.size());
 }
 
 // ---------------------------------------------------------------------------------
@@ -547,11 +549,37 @@ std::uint64_t TXBase::recordOffset(long long n) const {
            static_cast<std::uint64_t>(recordLen_) * static_cast<std::uint64_t>(n - 1);
 }
 
+bool TXBase::writeDbf(std::uint64_t offset, const void* data, std::size_t size) {
+    aheadCount_ = 0;  // what was read ahead may be what is written now
+    return dbf_->writeAt(offset, data, size);
+}
+
 void TXBase::readRecord(long long n) {
     modified_ = false;
-    std::fill(record_.begin(), record_.end(), ' ');
+    const long long from = recno_;
     if (n >= 1 && n <= recordCount_) {
         recno_ = n;
+        const auto len = static_cast<std::size_t>(recordLen_);
+        if (n >= aheadFirst_ && n < aheadFirst_ + aheadCount_) {
+            std::memcpy(record_.data(),
+                        ahead_.data() + static_cast<std::size_t>(n - aheadFirst_) * len, len);
+            return;
+        }
+        // A table read from start to end is read a block of records at a time: one
+        // read of the file for every record costs more than the record's work.
+        const long long count =
+            std::min<long long>(kReadAheadBytes / recordLen_, recordCount_ - n + 1);
+        if (n == from + 1 && count > 1) {
+            ahead_.resize(static_cast<std::size_t>(count) * len);
+            if (dbf_->readAt(recordOffset(n), ahead_.data(), ahead_.size()) ==
+                static_cast<long long>(ahead_.size())) {
+                aheadFirst_ = n;
+                aheadCount_ = count;
+                std::memcpy(record_.data(), ahead_.data(), len);
+                return;
+            }
+            aheadCount_ = 0;  // the single read below says what is wrong
+        }
         long long r = dbf_->readAt(recordOffset(n), record_.data(), record_.size());
         if (r != static_cast<long long>(record_.size())) {
             std::fill(record_.begin(), record_.end(), ' ');
@@ -559,6 +587,7 @@ void TXBase::readRecord(long long n) {
         }
         return;
     }
+    std::fill(record_.begin(), record_.end(), ' ');
     if (n != 0 && n != recordCount_ + 1) {
         recno_ = recordCount_ + 1;
         error(3, n);
@@ -572,7 +601,7 @@ void TXBase::writeRecord() {
         error(4, recno_);
         return;
     }
-    if (!dbf_->writeAt(recordOffset(recno_), record_.data(), record_.size())) {
+    if (!writeDbf(recordOffset(recno_), record_.data(), record_.size())) {
         error(54, recno_);
         return;
     }
@@ -599,6 +628,7 @@ void TXBase::RefreshRecord() {
         error(50);
         return;
     }
+    aheadCount_ = 0;  // the record as the file holds it now
     readRecord(recno_);
 }
 
@@ -628,7 +658,7 @@ void TXBase::AppendBlank() {
     modified_ = false;
     // The record goes first and the header after it: whatever fails, the count on disk
     // never names a record that is not there.
-    if (!dbf_->writeAt(recordOffset(n), record_.data(), record_.size())) {
+    if (!writeDbf(recordOffset(n), record_.data(), record_.size())) {
         recno_ = recordCount_ + 1;
         error(55, n);
         return;
@@ -1197,7 +1227,7 @@ long long TXBase::DBFPack(int) {
         ++examined;
         if (rec[0] == '*') continue;
         ++live;
-        if (live != n && !dbf_->writeAt(recordOffset(live), rec.data(), rec.size())) {
+        if (live != n && !writeDbf(recordOffset(live), rec.data(), rec.size())) {
             --live;  // that slot may now hold half a record
             failedAt = n;
             break;
@@ -1209,7 +1239,7 @@ long long TXBase::DBFPack(int) {
         // record that failed hold deleted records or copies of records already moved
         // down: flag them deleted so no live record appears twice.
         for (long long p = live + 1; p < failedAt; ++p) {
-            dbf_->writeAt(recordOffset(p), "*", 1);
+            writeDbf(recordOffset(p), "*", 1);
         }
         updated_ = true;
         error(54, examined);
@@ -1240,6 +1270,7 @@ bool TXBase::DBFZap(long long cptrec) {
     auto keep = static_cast<std::uint64_t>(headerLen_) +
                 static_cast<std::uint64_t>(std::max<long long>(cptrec, 0)) *
                     static_cast<std::uint64_t>(recordLen_);
+    aheadCount_ = 0;
     long long size = dbf_->size();
     if (size < 0 || (static_cast<std::uint64_t>(size) > keep && !dbf_->truncate(keep))) {
         error(54, 0);

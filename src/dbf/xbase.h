@@ -310,6 +310,7 @@ class TXBase {
     void errorOn(const std::string& file, int code, long long number = -1) const;
     std::uint64_t recordOffset(long long n) const;
     void readRecord(long long n);
+    bool writeDbf(std::uint64_t offset, const void* data, std::size_t size);
     void writeRecord();
     bool writeHeader();
     void setHeaderCount(long long count);
@@ -345,4 +346,10 @@ class TXBase {
     long long recno_ = 0;
     std::vector<Field> fields_;
     std::string record_;  // the current record, RecordLength() bytes
+    // Records read ahead (aheadCount_ of them from record aheadFirst_) while the table
+    // is read forwards; forgotten on every write.
+    static constexpr long long kReadAheadBytes = 64 * 1024;
+    std::string ahead_;
+    long long aheadFirst_ = 0;
+    long long aheadCount_ = 0;
 };

@@ -278,6 +278,43 @@ TEST_F(XBaseTest, AppendKeepsTheFileConsistentAfterEveryRecord) {
     }
 }
 
+// Reading forwards takes records a block at a time; what this table writes and what
+// RefreshRecord rereads must still come from the file as it is now.
+TEST_F(XBaseTest, ReadingForwardsSeesEveryWrite) {
+    createAndOpen({"A=C6"});
+    for (int i = 1; i <= 5; ++i) appendValues({{"A", "r" + std::to_string(i)}});
+    t.GotoBOF();
+    t.GotoNext();  // records 2.. read ahead
+    t.GotoRecord(4);
+    t.PutFieldByName("A", "novo4");
+    t.Post();
+    t.GotoRecord(2);
+    t.GotoNext();
+    t.GotoNext();
+    EXPECT_EQ(t.GetFieldStr("A"), "novo4");
+    t.AppendBlank();
+    t.PutFieldByName("A", "r6");
+    t.Post();
+    t.GotoRecord(4);
+    t.GotoNext();
+    t.GotoNext();
+    EXPECT_EQ(t.GetFieldStr("A"), "r6");
+
+    // Another writer changes a record this table has read ahead.
+    t.GotoBOF();
+    t.GotoNext();
+    TXBase writer(fs);
+    writer.setFilename("T.DBF");
+    writer.Open();
+    writer.GotoRecord(3);
+    writer.PutFieldByName("A", "tuje3");
+    writer.Post();
+    writer.Close();
+    t.GotoNext();
+    t.RefreshRecord();
+    EXPECT_EQ(t.GetFieldStr("A"), "tuje3");
+}
+
 TEST_F(XBaseTest, AppendPostsTheValuesPutIntoThePreviousRecord) {
     createAndOpen({"A=C3"});
     t.AppendBlank();
