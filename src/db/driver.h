@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "db/oracle_error.h"
+#include "db/oracle_values.h"
 
 namespace zep {
 
@@ -70,6 +71,9 @@ class Statement {
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;
     virtual QVariant columnValue(int i) const = 0;
+    // The column as text, as TOracleField::AsString reads its value (valueText); a
+    // driver may give it without building the value.
+    virtual QString columnText(int i) const { return valueText(columnValue(i)); }
 
     // After execute of a block or a statement with a returning clause: the variables it
     // assigned (upper case, in order of assignment) and their values; a null QVariant

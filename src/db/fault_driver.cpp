@@ -23,6 +23,7 @@ class FaultStatement : public Statement {
     int columnCount() const override { return inner_->columnCount(); }
     QString columnName(int i) const override { return inner_->columnName(i); }
     QVariant columnValue(int i) const override { return inner_->columnValue(i); }
+    QString columnText(int i) const override { return inner_->columnText(i); }
     QStringList assignedVariables() const override { return inner_->assignedVariables(); }
     QVariant outValue(const QString& name) const override { return inner_->outValue(name); }
     LobRef outLob(const QString& name) const override { return inner_->outLob(name); }

@@ -83,19 +83,7 @@ void TLOBLocator::Write(const QString& text, int length) {
 // ---------------------------------------------------------------------------- TOracleField
 
 QString TOracleField::AsString() const {
-    if (value_.isNull()) return QString();
-    switch (value_.typeId()) {
-        case QMetaType::Double:
-            return zep::numberText(value_.toDouble());
-        case QMetaType::LongLong:
-            return zep::numberText(static_cast<qint64>(value_.toLongLong()));
-        case QMetaType::QDateTime:
-            return zep::dateText(value_.toDateTime());
-        case QMetaType::QByteArray:
-            return QString::fromLatin1(value_.toByteArray().toHex());
-        default:
-            return value_.toString();
-    }
+    return zep::valueText(value_);
 }
 
 qlonglong TOracleField::AsInteger() const {
@@ -336,6 +324,7 @@ void VariableStatement::collectOut() {
     // in the row of an earlier execution.
     for (auto& [key, v] : vars_)
         if (v.type == otCLOB && v.lob) v.lob->setRef(stmt_->outLob(key));
+    if (stmt_->isQuery()) return;  // a select assigns no variable
     for (const QString& n : stmt_->assignedVariables()) {
         auto it = vars_.find(n);
         if (it == vars_.end()) continue;
@@ -408,6 +397,12 @@ TOracleField TOracleDataSet::Field(int i) const {
         throw EOracleError(QStringLiteral("Field index %1 out of range").arg(i));
     return TOracleField(statement()->columnName(i),
                         eof_ ? QVariant() : statement()->columnValue(i));
+}
+
+QString TOracleDataSet::FieldAsString(int i) const {
+    if (!active_ || !statement() || i < 0 || i >= FieldCount())
+        throw EOracleError(QStringLiteral("Field index %1 out of range").arg(i));
+    return eof_ ? QString() : statement()->columnText(i);
 }
 
 TOracleField TOracleDataSet::FieldByName(const QString& name) const {

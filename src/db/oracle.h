@@ -226,6 +226,9 @@ class TOracleDataSet : public zep::VariableStatement {
     int FieldCount() const;
     QString FieldName(int i) const;
     TOracleField Field(int i) const;
+    // Field(i).AsString(), read straight from the driver: a reader that compares every
+    // column of every row as text builds no value on the way.
+    QString FieldAsString(int i) const;
     // Deletes the current row (the query selects its rowid and ends in "for update"),
     // within the current transaction, and moves to the next row.
     void Delete();

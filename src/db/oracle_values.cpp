@@ -1,6 +1,7 @@
 #include "db/oracle_values.h"
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,33 +19,44 @@ QString numberText(double v, bool leadingZero) {
     if (v == 0) return QStringLiteral("0");
     // Fifteen significant digits, the most a double holds for certain: 0.1 + 0.2 reads
     // 0.3 and 10/3 reads 3.33333333333333, as a decimal database would show them, and
-    // written out without an exponent.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);
-    bool neg = false;
-    if (s[0] == '-') {
-        neg = true;
-        s.erase(0, 1);
-    }
-    const size_t e = s.find('e');
-    int exp = std::stoi(s.substr(e + 1));
-    std::string digits;
-    for (size_t k = 0; k < e; ++k)
-        if (s[k] != '.') digits += s[k];
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    // value = 0.d1d2d3... * 10^(exp+1)
-    const int point = exp + 1;  // digits before the decimal point
-    std::string out;
+    // written out without an exponent. Every number a transfer reads passes through
+    // here: it is built in place, with no allocation but the result's.
+    char sci[32];  // "-d.dddddddddddddde-308"
+    const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+    const char* p = sci;
+    const bool neg = *p == '-';
+    if (neg) ++p;
+    const char* end = res.ptr;
+    const char* e = std::find(p, end, 'e');
+    char digits[20];
+    int nd = 0;
+    for (const char* q = p; q < e; ++q)
+        if (*q != '.') digits[nd++] = *q;
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    const char* x = e + 1;
+    const bool negExp = *x == '-';
+    if (*x == '-' || *x == '+') ++x;
+    int exp = 0;
+    std::from_chars(x, end, exp);
+    if (negExp) exp = -exp;
+    const int point = exp + 1;  // digits before the decimal point: 0.d1d2... * 10^point
+    char out[400];
+    int o = 0;
+    if (neg) out[o++] = '-';
     if (point <= 0) {
-        out = (leadingZero ? "0." : ".") + std::string(-point, '0') + digits;
-    } else if (point >= static_cast<int>(digits.size())) {
-        out = digits + std::string(point - digits.size(), '0');
+        if (leadingZero) out[o++] = '0';
+        out[o++] = '.';
+        for (int k = 0; k < -point; ++k) out[o++] = '0';
+        for (int k = 0; k < nd; ++k) out[o++] = digits[k];
+    } else if (point >= nd) {
+        for (int k = 0; k < nd; ++k) out[o++] = digits[k];
+        for (int k = nd; k < point; ++k) out[o++] = '0';
     } else {
-        out = digits.substr(0, point) + "." + digits.substr(point);
+        for (int k = 0; k < point; ++k) out[o++] = digits[k];
+        out[o++] = '.';
+        for (int k = point; k < nd; ++k) out[o++] = digits[k];
     }
-    if (neg) out = "-" + out;
-    return QString::fromLatin1(out.c_str());
+    return QString::fromLatin1(out, o);
 }
 
 bool parseNumber(const QString& text, QVariant* out) {
@@ -158,6 +170,43 @@ QString dateText(const QDateTime& dt) {
     *o++ = u':';
     two(t.second());
     return out;
+}
+
+QString encodedDateText(const char* p, int n) {
+    if (!isEncodedDate(p, n)) return QString();
+    auto num = [&](int from, int len) {
+        int v = 0;
+        for (int k = from; k < from + len; ++k) v = v * 10 + (p[k] - '0');
+        return v;
+    };
+    if (!QDate::isValid(num(0, 4), num(4, 2), num(6, 2)) ||
+        !QTime::isValid(num(8, 2), num(10, 2), num(12, 2)))
+        return QString();
+    // DD.MM.YYYY HH:MM:SS from YYYYMMDDHHMMSS.
+    static constexpr int from[19] = {6,  7, -1, 4,  5,  -1, 0,  1,  2, 3,
+                                     -1, 8, 9,  -1, 10, 11, -1, 12, 13};
+    static constexpr char16_t sep[19] = {0,    0, u'.', 0,    0, u'.', 0,    0, 0, 0,
+                                         u' ', 0, 0,    u':', 0, 0,    u':', 0, 0};
+    QString out(19, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (int k = 0; k < 19; ++k) o[k] = from[k] < 0 ? QChar(sep[k]) : QChar(char16_t(p[from[k]]));
+    return out;
+}
+
+QString valueText(const QVariant& value) {
+    if (value.isNull()) return QString();
+    switch (value.typeId()) {
+        case QMetaType::Double:
+            return numberText(value.toDouble());
+        case QMetaType::LongLong:
+            return numberText(static_cast<qint64>(value.toLongLong()));
+        case QMetaType::QDateTime:
+            return dateText(value.toDateTime());
+        case QMetaType::QByteArray:
+            return QString::fromLatin1(value.toByteArray().toHex());
+        default:
+            return value.toString();
+    }
 }
 
 QDateTime parseDateText(const QString& text) {

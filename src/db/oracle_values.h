@@ -23,6 +23,8 @@ bool parseNumber(const QString& text, QVariant* out);
 QByteArray encodeDate(const QDateTime& dt);
 bool isEncodedDate(const char* p, int n);
 QDateTime decodeDate(const char* p, int n);
+// dateText(decodeDate(p, n)) without building the QDateTime: a DATE read as text.
+QString encodedDateText(const char* p, int n);
 
 // Called first thing in main: when TZ is unset, sets it to the system zone file
 // (":/etc/localtime"), the same zone. Every DATE is a local time and the C library
@@ -32,6 +34,9 @@ void pinLocalTimeZone();
 
 // "DD.MM.YYYY HH:MM:SS".
 QString dateText(const QDateTime& dt);
+// A value as a field's AsString reads it: numbers by numberText, dates by dateText, raw
+// bytes in hex, NULL as empty text.
+QString valueText(const QVariant& value);
 // "D.M.YYYY", "D.M.YYYY H:M" or "D.M.YYYY H:M:S" (one or two digits for all but the year);
 // an invalid QDateTime when the text is none of these or not a real date.
 QDateTime parseDateText(const QString& text);

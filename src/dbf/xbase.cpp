@@ -757,17 +757,25 @@ int TXBase::GetFieldDecimals(int n) const {
 }
 
 std::string TXBase::fieldText(int n) const {
+    return std::string(fieldView(n));
+}
+
+std::string_view TXBase::fieldView(int n) const {
     const Field& f = fields_[static_cast<std::size_t>(n - 1)];
     std::string_view raw(record_.data() + f.pos - 1, static_cast<std::size_t>(f.width));
-    return std::string(trimRight(raw));
+    return trimRight(raw);
 }
 
 std::string TXBase::GetFieldByNumber(int n) const {
+    return std::string(FieldView(n));
+}
+
+std::string_view TXBase::FieldView(int n) const {
     if (n < 1 || n > FieldCount()) {
         error(12, n);
         return {};
     }
-    return fieldText(n);
+    return fieldView(n);
 }
 
 std::string TXBase::GetFieldByName(std::string_view name) const {

@@ -185,6 +185,8 @@ class TXBase {
     // The field's bytes with trailing blanks and control characters removed; empty text
     // for a bad number (error 12) or an unknown name (error 13).
     std::string GetFieldByNumber(int n) const;
+    // GetFieldByNumber without a copy: valid until the cursor moves or the record changes.
+    std::string_view FieldView(int n) const;
     std::string GetFieldByName(std::string_view name) const;
     std::string FieldByName(std::string_view name) const { return GetFieldByName(name); }
     std::string GetFieldStr(std::string_view name) const { return GetFieldByName(name); }
@@ -317,6 +319,7 @@ class TXBase {
     void stampDate();
     void release();
     std::string fieldText(int n) const;
+    std::string_view fieldView(int n) const;
     void putNumber(std::string_view name, double value, int decimals, const char* fallback);
     bool writeMemoHeader();
 

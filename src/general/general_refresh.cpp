@@ -164,7 +164,7 @@ void Refresh::badValue(int column, const QString& text, const QString& what) {
 void Refresh::readRecord() {
     TXBase& f = rs_.taDBF;
     for (std::size_t i = 0; i < raw_.size(); ++i) {
-        raw_[i] = f.GetFieldByNumber(fieldNo_[i]);
+        raw_[i].assign(f.FieldView(fieldNo_[i]));  // keeps the string's room row after row
         if (memoField_[i]) {
             long long block = 0;
             raw_[i] = f.GetMemoData(wholeNumber(raw_[i], block) ? block : 0);
@@ -613,7 +613,7 @@ void Refresh::processRecord() {
     for (std::size_t i = 0; i < n; ++i) {
         const ColumnRole& r = st_.roles[i];
         if (!r.updatable) continue;
-        const QString table = rs_.quDyn.Field(lookupColumn(static_cast<int>(i))).AsString();
+        const QString table = rs_.quDyn.FieldAsString(lookupColumn(static_cast<int>(i)));
         bool same;
         if (r.date) {
             same = sameText(table.left(static_cast<qsizetype>(raw_[i].size())), raw_[i]);

@@ -116,6 +116,40 @@ TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
     }
 }
 
+// FieldAsString reads the driver's storage directly; it must give what
+// Field(i).AsString() gives for every kind of value.
+TEST_F(Components, FieldAsStringReadsAsFieldAsStringDoes) {
+    const struct {
+        const char* expr;
+        const char* text;
+    } cases[] = {
+        {"1000.5", "1000.5"},
+        {"0.1 + 0.2", "0.3"},
+        {"10 / 3", "3.33333333333333"},
+        {"-2 / 3", "-0.666666666666667"},
+        {"1 / 8000000", "0.000000125"},
+        {"123456789012 * 1000000", "123456789012000000"},
+        {"1.5e20", "150000000000000000000"},
+        {"-42", "-42"},
+        {"0", "0"},
+        {"'Čebela'", "Čebela"},
+        {"to_date('29.02.2024 23:59:58', 'DD.MM.YYYY HH24:MI:SS')", "29.02.2024 23:59:58"},
+        {"to_date('01.01.0001', 'DD.MM.YYYY')", "01.01.0001 00:00:00"},
+        {"null", ""},
+    };
+    for (const auto& c : cases) {
+        TOracleDataSet d(session.get());
+        d.sql() << QStringLiteral("select %1 from dual").arg(QString::fromUtf8(c.expr));
+        d.setActive(true);
+        EXPECT_EQ(d.FieldAsString(0), QString::fromUtf8(c.text)) << c.expr;
+        EXPECT_EQ(d.FieldAsString(0), d.Field(0).AsString()) << c.expr;
+        d.Next();
+        EXPECT_EQ(d.FieldAsString(0), "") << "past the last row: " << c.expr;
+    }
+    TOracleDataSet closed(session.get());
+    EXPECT_THROW(closed.FieldAsString(0), EOracleError);
+}
+
 TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
     // The same dataset, opened again after the table gained a column, names the new
     // column rather than the names it read before.

@@ -56,6 +56,28 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     }
 }
 
+// The same value as text (valueText of columnValue), without building the value.
+QString columnText(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            return numberText(static_cast<qint64>(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return numberText(sqlite3_column_double(st, i));
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+        }
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+            const int n = sqlite3_column_bytes(st, i);
+            if (isEncodedDate(p, n)) return encodedDateText(p, n);
+            return QString::fromLatin1(QByteArray(p, n).toHex());
+        }
+        default:
+            return QString();
+    }
+}
+
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
@@ -1188,7 +1210,8 @@ class SqliteStatement : public Statement {
             namesChecked_ = true;
             const int n = sqlite3_column_count(stmt_);
             bool same = n == static_cast<int>(rawNames_.size());
-            for (int k = 0; same && k < n; ++k) same = rawNames_[k] == sqlite3_column_name(stmt_, k);
+            for (int k = 0; same && k < n; ++k)
+                same = rawNames_[k] == sqlite3_column_name(stmt_, k);
             if (!same) {
                 rawNames_.clear();
                 names_.clear();
@@ -1203,6 +1226,10 @@ class SqliteStatement : public Statement {
     QVariant columnValue(int i) const override {
         if (!stmt_ || !hasRow_) return QVariant();
         return sqlite::columnValue(stmt_, i);
+    }
+    QString columnText(int i) const override {
+        if (!stmt_ || !hasRow_) return QString();
+        return sqlite::columnText(stmt_, i);
     }
 
     QStringList assignedVariables() const override { return assigned_; }
@@ -1252,7 +1279,7 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
-    bool holdsRead_ = false;  // may share the connection's read snapshot
+    bool holdsRead_ = false;     // may share the connection's read snapshot
     mutable QStringList names_;  // column names of stmt_, converted on first use
     mutable std::vector<QByteArray> rawNames_;
     mutable bool namesChecked_ = false;
@@ -1613,8 +1640,8 @@ void createSessionObjects(Core& c, const std::vector<CatalogueUser>& users) {
                                 const QString& userColumns, const char* ownerColumn) {
         const QString n = QLatin1String(name);
         sql += QStringLiteral("CREATE TEMP VIEW \"ALL_%1\" AS %2;").arg(n, parts.join(all));
-        sql += QStringLiteral("CREATE TEMP VIEW \"DBA_%1\" AS SELECT * FROM temp.\"ALL_%1\";")
-                   .arg(n);
+        sql +=
+            QStringLiteral("CREATE TEMP VIEW \"DBA_%1\" AS SELECT * FROM temp.\"ALL_%1\";").arg(n);
         sql += QStringLiteral(
                    "CREATE TEMP VIEW \"USER_%1\" AS SELECT %2 FROM temp.\"ALL_%1\" WHERE %3 = %4;")
                    .arg(n, userColumns, QLatin1String(ownerColumn), u);
