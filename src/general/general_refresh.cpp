@@ -186,9 +186,7 @@ void Refresh::checkNumber(int column) {
     const std::size_t c = static_cast<std::size_t>(column);
     if (numberCheck_[c] == 0 || isBlank(raw_[c])) return;
     long long whole = 0;
-    double fraction = 0;
-    if (numberCheck_[c] == otInteger ? !wholeNumber(raw_[c], whole)
-                                     : !floatNumber(raw_[c], fraction))
+    if (numberCheck_[c] == otInteger ? !wholeNumber(raw_[c], whole) : !isFloatNumber(raw_[c]))
         badValue(column, text(column),
                  numberCheck_[c] == otInteger ? QStringLiteral("ni celo število")
                                               : QStringLiteral("ni število"));

@@ -106,6 +106,25 @@ bool floatNumber(std::string_view text, double& out) {
     return true;
 }
 
+bool isFloatNumber(std::string_view text) {
+    const std::string_view all = trimView(text);
+    std::string_view t = all;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    bool digit = false;
+    bool separator = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+        } else {
+            double v = 0;  // an exponent or anything unusual: the full reading decides
+            return floatNumber(text, v);
+        }
+    }
+    return digit && all.size() < 64;
+}
+
 bool wholeNumber(const QString& text, qlonglong& out) {
     std::string ascii;
     long long v = 0;

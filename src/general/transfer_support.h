@@ -34,6 +34,9 @@ bool wholeNumber(const QString& text, qlonglong& out);
 // convention read the same), optional exponent. False when it is not one.
 bool floatNumber(std::string_view text, double& out);
 bool floatNumber(const QString& text, double& out);
+// floatNumber's answer without the value: a plain decimal is checked by its characters
+// alone (the refresh checks every number field of every record this way).
+bool isFloatNumber(std::string_view text);
 
 // Only blanks and control characters (or nothing).
 bool isBlank(std::string_view bytes);
