@@ -154,7 +154,7 @@ PrepareCounts pripraviSplosnoTabelo(RunState& rs, const opisTabele& opis) {
         f.AppendBlank();
         if (!detail) f.PutFieldByName("POPRAVI", "*");
         for (const Target& t : targets) {
-            QString value = q.Field(t.resultColumn).AsString();
+            QString value = q.FieldAsString(t.resultColumn);
             if (t.date) value = rtrim(value);
             if (t.memo) {
                 // An empty text needs no memo: a blank field reads as an empty memo.

@@ -358,12 +358,14 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     }
     void commit() {
         heldRead_ = false;
+        convertedRead_ = false;
         if (!inTransaction()) return;
         Helper h(this, QStringLiteral("COMMIT"));
         h.run();
     }
     void rollback() {
         heldRead_ = false;
+        convertedRead_ = false;
         if (!inTransaction()) return;
         Helper h(this, QStringLiteral("ROLLBACK"));
         h.run();
@@ -389,6 +391,24 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
         heldCommits_ = commitsInProcess();
         heldSince_ = std::chrono::steady_clock::now();
     }
+    // Starts the transaction of an INSERT, UPDATE or DELETE. A look-up followed by its
+    // write (a refresh, row by row) shares one transaction: the queries' read becomes
+    // the write's, unless a connection of this program committed since. When another
+    // program did, SQLite refuses the first write of such a transaction (SQLITE_BUSY);
+    // the statement then starts again on a fresh read (see SqliteStatement::execute).
+    void beginWrite() {
+        if (heldRead_ && commitsInProcess() == heldCommits_ &&
+            std::chrono::steady_clock::now() - heldSince_ < kHeldReadLimit) {
+            heldRead_ = false;
+            convertedRead_ = true;
+            return;
+        }
+        begin();
+    }
+    // True while a transaction that began as the queries' read has not written yet.
+    bool convertedRead() const { return convertedRead_; }
+    void wrote() { convertedRead_ = false; }
+
     // Ends the shared read snapshot (it holds no changes).
     void endHeldRead() {
         if (!heldRead_) return;
@@ -613,6 +633,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     std::unordered_map<QString, qint64> currval_;
     static constexpr std::chrono::milliseconds kHeldReadLimit{100};
     bool heldRead_ = false;  // the open transaction is only the queries' read snapshot
+    bool convertedRead_ = false;
     quint64 heldCommits_ = 0;
     std::chrono::steady_clock::time_point heldSince_;
 
@@ -1092,6 +1113,9 @@ void Core::executeDdl(const sql::Statement& st) {
 
 // ---------------------------------------------------------------------------- Statement
 
+// A change's first write was refused because the read it began on is out of date.
+struct StaleRead {};
+
 class SqliteStatement : public Statement {
   public:
     SqliteStatement(std::shared_ptr<Core> core, const QString& text)
@@ -1123,6 +1147,18 @@ class SqliteStatement : public Statement {
     }
 
     void execute() override {
+        try {
+            run();
+        } catch (const StaleRead&) {
+            // Another program wrote since the read this change began on: nothing was
+            // written; start again on a fresh read.
+            core_->rollback();
+            run();
+        }
+    }
+
+    // One execution; StaleRead when the change's first write found its read out of date.
+    void run() {
         core_->ensureOpen();
         if (gen_ != core_->generation) {
             finalize();
@@ -1130,7 +1166,7 @@ class SqliteStatement : public Statement {
         }
         // A change starts the transaction before it looks at the cookies, so the look and
         // the change share one read of the database.
-        if (!cookies_.empty()) core_->begin();
+        if (!cookies_.empty()) tr_->kind == Translated::Dml ? core_->beginWrite() : core_->begin();
         for (const auto& [db, cookie] : cookies_) {
             if (core_->schemaCookie(db) != cookie) {
                 core_->schemaChanged();
@@ -1401,13 +1437,17 @@ class SqliteStatement : public Statement {
                 }
                 continue;
             }
+            const bool stale = (rc & 0xff) == SQLITE_BUSY && core_->convertedRead();
             const EOracleError e = core_->error(rc, &t);
             sqlite3_reset(st);
             if (returning)
                 execSql(core_->db,
                         QStringLiteral("ROLLBACK TO zep_returning; RELEASE zep_returning"));
+            core_->wrote();
+            if (stale) throw StaleRead{};
             throw e;
         }
+        core_->wrote();
         changes_ = sqlite3_changes(core_->db);
         sqlite3_reset(st);
         if (returning) {
