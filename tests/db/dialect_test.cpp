@@ -127,6 +127,33 @@ TEST_F(Dialect, ExpressionsGiveOraclesValues) {
     }
 }
 
+// The refresh binds every date as "DD.MM.YYYY HH24:MI:SS", which is read straight from
+// its bytes; it must give what the general reading of the same text gives (the format
+// in lower case takes that way), errors included.
+TEST_F(Dialect, RefreshDateFormReadsAsTheGeneralParserDoes) {
+    for (const char* text : {"05.01.2024 10:15:30", "29.02.2024 23:59:59", "01.01.0001 00:00:00",
+                             "31.12.9999 23:59:59", "29.02.2023 10:00:00", "00.01.2024 10:00:00",
+                             "05.13.2024 10:00:00", "05.01.2024 24:00:00", "05.01.2024 10:60:00",
+                             "05.01.0000 10:00:00", "05-01-2024 10:15:30", "5.1.2024 10:15:30 ",
+                             "05.01.2024 10:1a:30"}) {
+        SCOPED_TRACE(text);
+        auto read = [&](const char* format, QString* out) {
+            try {
+                *out = value(QStringLiteral("select to_date(:d, '%1') from dual").arg(format),
+                             {{"d", otString, QString::fromLatin1(text)}});
+                return 0;
+            } catch (const EOracleError& e) {
+                return e.code();
+            }
+        };
+        QString fast, general;
+        const int fastError = read("DD.MM.YYYY HH24:MI:SS", &fast);
+        const int generalError = read("dd.mm.yyyy hh24:mi:ss", &general);
+        EXPECT_EQ(fastError, generalError);
+        EXPECT_EQ(fast, general);
+    }
+}
+
 TEST_F(Dialect, SysdateIsNowInWholeSeconds) {
     TOracleDataSet d(session.get());
     d.sql() << "select sysdate d, to_char(sysdate, 'SS') s from dual";

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "db/oracle_error.h"
@@ -320,33 +321,7 @@ QString formatDate(const QDateTime& dt, const QString& format) {
     return out;
 }
 
-// The form every refresh binds its dates in, read directly: to_date runs for each DATE
-// column of each row written, and the general parser below costs several times more.
-// Returns an invalid value when the input is not exactly in that form (the general
-// parser then decides, errors included).
-static QDateTime parseProgramDate(const QString& input, const QString& format) {
-    if (format != QLatin1String("DD.MM.YYYY HH24:MI:SS") || input.size() != 19) return {};
-    int v[6];
-    static const int at[6] = {0, 3, 6, 11, 14, 17}, len[6] = {2, 2, 4, 2, 2, 2};
-    static const char sep[19] = {0, 0, '.', 0, 0, '.', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
-    for (int k = 0; k < 19; ++k)
-        if (sep[k] && input[k] != QLatin1Char(sep[k])) return {};
-    for (int e = 0; e < 6; ++e) {
-        v[e] = 0;
-        for (int k = at[e]; k < at[e] + len[e]; ++k) {
-            const char16_t c = input[k].unicode();
-            if (c < u'0' || c > u'9') return {};
-            v[e] = v[e] * 10 + (c - u'0');
-        }
-    }
-    if (v[2] < 1 || v[1] < 1 || v[1] > 12 || v[3] > 23 || v[4] > 59 || v[5] > 59) return {};
-    const QDate d(v[2], v[1], 1);
-    if (v[0] < 1 || v[0] > d.daysInMonth()) return {};
-    return QDateTime(QDate(v[2], v[1], v[0]), QTime(v[3], v[4], v[5]));
-}
-
 QDateTime parseDate(const QString& input, const QString& format) {
-    if (QDateTime fast = parseProgramDate(input, format); fast.isValid()) return fast;
     const QDate today = QDate::currentDate();
     int year = today.year(), month = today.month(), day = 1, hour = 0, minute = 0, second = 0;
     bool pm = false, hasAmPm = false, hour12 = false;
@@ -912,8 +887,40 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     });
 }
 
+// to_date(text, 'DD.MM.YYYY HH24:MI:SS'), the form every refresh binds its dates in, from
+// the bytes to the stored digits. False when the input is not exactly in that form (the
+// general parser then decides, errors included).
+bool programDate(sqlite3_context* ctx, sqlite3_value* text, sqlite3_value* format) {
+    static constexpr char kFormat[] = "DD.MM.YYYY HH24:MI:SS";
+    if (sqlite3_value_type(text) != SQLITE_TEXT || sqlite3_value_type(format) != SQLITE_TEXT ||
+        sqlite3_value_bytes(text) != 19 || sqlite3_value_bytes(format) != sizeof kFormat - 1 ||
+        std::memcmp(sqlite3_value_text(format), kFormat, sizeof kFormat - 1) != 0)
+        return false;
+    const unsigned char* p = sqlite3_value_text(text);
+    static constexpr char sep[19] = {0,   0, '.', 0,   0, '.', 0,   0, 0, 0,
+                                     ' ', 0, 0,   ':', 0, 0,   ':', 0, 0};
+    for (int k = 0; k < 19; ++k)
+        if (sep[k] ? p[k] != sep[k] : (p[k] < '0' || p[k] > '9')) return false;
+    auto num = [p](int from, int len) {
+        int v = 0;
+        for (int k = from; k < from + len; ++k) v = v * 10 + (p[k] - '0');
+        return v;
+    };
+    const int year = num(6, 4), month = num(3, 2), day = num(0, 2);
+    if (year < 1 || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(num(11, 2), num(14, 2), num(17, 2)))
+        return false;
+    // YYYYMMDDHHMMSS from DD.MM.YYYY HH:MI:SS.
+    static constexpr int from[14] = {6, 7, 8, 9, 3, 4, 0, 1, 11, 12, 14, 15, 17, 18};
+    char out[14];
+    for (int k = 0; k < 14; ++k) out[k] = static_cast<char>(p[from[k]]);
+    sqlite3_result_blob(ctx, out, 14, SQLITE_TRANSIENT);
+    return true;
+}
+
 void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
+        if (argc == 2 && programDate(ctx, argv[0], argv[1])) return;
         const Val v = arg(argv[0]);
         if (v.isNull()) return sqlite3_result_null(ctx);
         if (v.type == Val::Date) return resultDate(ctx, v.dt);
@@ -1248,6 +1255,11 @@ void fnNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // zep_date(value, where): a date for a DATE column; text in the session's date format.
 void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
+        // A stored DATE (what to_date gives) passes as it is.
+        if (sqlite3_value_type(argv[0]) == SQLITE_BLOB &&
+            isEncodedDate(static_cast<const char*>(sqlite3_value_blob(argv[0])),
+                          sqlite3_value_bytes(argv[0])))
+            return sqlite3_result_value(ctx, argv[0]);
         const Val v = arg(argv[0]);
         if (v.isNull()) return sqlite3_result_null(ctx);
         if (v.type == Val::Date) return sqlite3_result_value(ctx, argv[0]);
