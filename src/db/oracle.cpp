@@ -286,12 +286,19 @@ QStringList VariableStatement::assignedVariables() const {
 void VariableStatement::dropStatement() {
     stmt_.reset();
     preparedText_.clear();
+    preparedSql_.clear();
 }
 
 zep::Statement& VariableStatement::run() {
     if (!session_) throw EOracleError(3114, QStringLiteral("not connected to ORACLE"));
-    const QString text = sql_.join(QLatin1Char('\n'));
-    if (!stmt_ || text != preparedText_ || preparedGeneration_ != session_->generation()) {
+    // A text list untouched since it was prepared still shares its data with the copy
+    // taken then (any change to it detaches it): a statement run row after row is not
+    // joined and compared each time.
+    const bool untouched =
+        stmt_ && sql_.constData() == preparedSql_.constData() && sql_.size() == preparedSql_.size();
+    const QString text = untouched ? preparedText_ : sql_.join(QLatin1Char('\n'));
+    if (!stmt_ || (!untouched && text != preparedText_) ||
+        preparedGeneration_ != session_->generation()) {
         // Prepared once per text: a statement re-executed with new variables is only re-bound.
         stmt_.reset();
         preparedText_.clear();
@@ -300,6 +307,7 @@ zep::Statement& VariableStatement::run() {
         preparedGeneration_ = session_->generation();
         varsChanged_ = true;
     }
+    preparedSql_ = sql_;
     // Every declared variable is bound again below; forget the old bindings only when the
     // declarations changed, so that a variable no longer declared is not bound.
     if (varsChanged_) stmt_->clearBindings();

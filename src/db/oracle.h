@@ -187,6 +187,7 @@ class VariableStatement {
     std::map<QString, Variable> vars_;  // key: upper-case name
     std::unique_ptr<zep::Statement> stmt_;
     QString preparedText_;
+    QStringList preparedSql_;  // sql_ as it was when preparedText_ was taken from it
     quint64 preparedGeneration_ = 0;
     bool varsChanged_ = true;  // declarations changed since the statement was last bound
 };

@@ -521,12 +521,18 @@ TEST_F(Components, StatementIsPreparedOncePerText) {
     look.sql() << "select DESC_031 from KR031ORG where SIFRA031 = :s";
     look.setActive(true);
     EXPECT_EQ(counting->prepares, 3);
+    // A line of the text changed in place is another text too.
+    look.setActive(false);
+    look.sql()[0].replace("DESC_031", "CODE_031");
+    look.setActive(true);
+    EXPECT_EQ(counting->prepares, 4);
+    EXPECT_EQ(look.Field(0).AsString(), "149");
     // A new connection prepares again.
     look.setActive(false);
     s->setConnected(false);
     s->setConnected(true);
     look.setActive(true);
-    EXPECT_EQ(counting->prepares, 4);
+    EXPECT_EQ(counting->prepares, 5);
 }
 
 TEST_F(Components, StatementsOutliveTheirConnection) {

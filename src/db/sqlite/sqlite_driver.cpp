@@ -78,16 +78,45 @@ QString columnText(sqlite3_stmt* st, int i) {
     }
 }
 
-void bindValue(sqlite3_stmt* st, int idx, const QVariant& v) {
+// Text as UTF-8 into out, whose room is kept from call to call.
+void utf8Into(const QString& s, std::string& out) {
+    out.clear();
+    for (const QChar ch : s) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            out = s.toUtf8().toStdString();  // pairs and strays as Qt encodes them
+            return;
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+// Binds a value. With keep, text is encoded into it and bound without SQLite copying it
+// again; keep must then stay as it is until the parameter is bound anew.
+void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep = nullptr) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
         return;
     }
     switch (v.typeId()) {
         case QMetaType::QString: {
-            const QString s = v.toString();
+            const QString& s = *static_cast<const QString*>(v.constData());
             if (s.isEmpty()) {
                 sqlite3_bind_null(st, idx);  // Oracle has no empty text
+                return;
+            }
+            if (keep) {
+                utf8Into(s, *keep);
+                sqlite3_bind_text(st, idx, keep->data(), static_cast<int>(keep->size()),
+                                  SQLITE_STATIC);
                 return;
             }
             const QByteArray b = s.toUtf8();
@@ -1315,8 +1344,9 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
-    bool holdsRead_ = false;     // may share the connection's read snapshot
-    mutable QStringList names_;  // column names of stmt_, converted on first use
+    bool holdsRead_ = false;          // may share the connection's read snapshot
+    std::vector<std::string> texts_;  // UTF-8 of stmt_'s text parameters, bound in place
+    mutable QStringList names_;       // column names of stmt_, converted on first use
     mutable std::vector<QByteArray> rawNames_;
     mutable bool namesChecked_ = false;
 
@@ -1374,7 +1404,11 @@ class SqliteStatement : public Statement {
     // caller's bindings.
     void bindAll(sqlite3_stmt* st, const Translated& t, const QHash<QString, QVariant>* assigned) {
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        // Every parameter is bound anew below; the statement's own texts are encoded into
+        // buffers that live as long as it does.
+        const bool own = st == stmt_ && !assigned;
+        if (own && texts_.size() < static_cast<std::size_t>(t.params.size()))
+            texts_.resize(static_cast<std::size_t>(t.params.size()));
         for (qsizetype i = 0; i < t.params.size(); ++i) {
             const QString& name = t.params[i];
             if (assigned) {
@@ -1386,7 +1420,8 @@ class SqliteStatement : public Statement {
             }
             const auto b = binds_.find(name);
             if (b == binds_.end()) fail(1008, QStringLiteral("not all variables bound"));
-            bindValue(st, static_cast<int>(i + 1), b->second);
+            bindValue(st, static_cast<int>(i + 1), b->second,
+                      own ? &texts_[static_cast<std::size_t>(i)] : nullptr);
         }
     }
 
