@@ -539,8 +539,8 @@ void Refresh::processRecord() {
             const std::size_t c = static_cast<std::size_t>(col);
             const QString& value = translationOf_[c] >= 0 ? translated_[c] : text(col);
             const QString& name = opis_.aKolone[c].imePolja;
-            if (keyText) *keyText += QStringLiteral(" ") + name + QStringLiteral("  ") + value;
-            if (errorText) *errorText += name + QStringLiteral(" (") + value + QStringLiteral(") ");
+            if (keyText) keyText->append(u' ').append(name).append(u"  ").append(value);
+            if (errorText) errorText->append(name).append(u" (").append(value).append(u") ");
         }
     };
 
