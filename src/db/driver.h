@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "db/oracle_error.h"
 #include "db/oracle_values.h"
@@ -74,6 +76,12 @@ class Statement {
     // The column as text, as TOracleField::AsString reads its value (valueText); a
     // driver may give it without building the value.
     virtual QString columnText(int i) const { return valueText(columnValue(i)); }
+    // The same text in UTF-8, for a reader that compares bytes: a view of the driver's
+    // own buffer or of scratch, valid until the query moves or scratch is used again.
+    virtual std::string_view columnUtf8(int i, std::string& scratch) const {
+        scratch = columnText(i).toStdString();
+        return scratch;
+    }
 
     // After execute of a block or a statement with a returning clause: the variables it
     // assigned (upper case, in order of assignment) and their values; a null QVariant

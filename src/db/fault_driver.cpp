@@ -24,6 +24,9 @@ class FaultStatement : public Statement {
     QString columnName(int i) const override { return inner_->columnName(i); }
     QVariant columnValue(int i) const override { return inner_->columnValue(i); }
     QString columnText(int i) const override { return inner_->columnText(i); }
+    std::string_view columnUtf8(int i, std::string& scratch) const override {
+        return inner_->columnUtf8(i, scratch);
+    }
     QStringList assignedVariables() const override { return inner_->assignedVariables(); }
     QVariant outValue(const QString& name) const override { return inner_->outValue(name); }
     LobRef outLob(const QString& name) const override { return inner_->outLob(name); }

@@ -413,6 +413,12 @@ QString TOracleDataSet::FieldAsString(int i) const {
     return eof_ ? QString() : statement()->columnText(i);
 }
 
+std::string_view TOracleDataSet::FieldAsUtf8(int i, std::string& scratch) const {
+    if (!active_ || !statement() || i < 0 || i >= FieldCount())
+        throw EOracleError(QStringLiteral("Field index %1 out of range").arg(i));
+    return eof_ ? std::string_view() : statement()->columnUtf8(i, scratch);
+}
+
 TOracleField TOracleDataSet::FieldByName(const QString& name) const {
     const int n = FieldCount();
     for (int i = 0; i < n; ++i) {

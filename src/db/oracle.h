@@ -230,6 +230,9 @@ class TOracleDataSet : public zep::VariableStatement {
     // Field(i).AsString(), read straight from the driver: a reader that compares every
     // column of every row as text builds no value on the way.
     QString FieldAsString(int i) const;
+    // The same text in UTF-8, without building a QString: a view of the driver's buffer
+    // or of scratch, valid until the data set moves or scratch is used again.
+    std::string_view FieldAsUtf8(int i, std::string& scratch) const;
     // Deletes the current row (the query selects its rowid and ends in "for update"),
     // within the current transaction, and moves to the next row.
     void Delete();

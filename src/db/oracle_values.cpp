@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace zep {
@@ -13,14 +14,23 @@ QString numberText(qint64 v) {
     return QString::number(v);
 }
 
-QString numberText(double v, bool leadingZero) {
-    if (std::isnan(v)) return QStringLiteral("NaN");
-    if (std::isinf(v)) return v > 0 ? QStringLiteral("~") : QStringLiteral("-~");
-    if (v == 0) return QStringLiteral("0");
+int numberChars(qint64 v, char* out) {
+    return static_cast<int>(std::to_chars(out, out + kNumberChars, v).ptr - out);
+}
+
+int numberChars(double v, bool leadingZero, char* out) {
+    auto put = [out](const char* text) {
+        const int n = static_cast<int>(std::strlen(text));
+        std::memcpy(out, text, static_cast<std::size_t>(n));
+        return n;
+    };
+    if (std::isnan(v)) return put("NaN");
+    if (std::isinf(v)) return put(v > 0 ? "~" : "-~");
+    if (v == 0) return put("0");
     // Fifteen significant digits, the most a double holds for certain: 0.1 + 0.2 reads
     // 0.3 and 10/3 reads 3.33333333333333, as a decimal database would show them, and
     // written out without an exponent. Every number a transfer reads passes through
-    // here: it is built in place, with no allocation but the result's.
+    // here: it is built in place, with no allocation.
     char sci[32];  // "-d.dddddddddddddde-308"
     const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
     const char* p = sci;
@@ -40,7 +50,6 @@ QString numberText(double v, bool leadingZero) {
     std::from_chars(x, end, exp);
     if (negExp) exp = -exp;
     const int point = exp + 1;  // digits before the decimal point: 0.d1d2... * 10^point
-    char out[400];
     int o = 0;
     if (neg) out[o++] = '-';
     if (point <= 0) {
@@ -56,7 +65,12 @@ QString numberText(double v, bool leadingZero) {
         out[o++] = '.';
         for (int k = point; k < nd; ++k) out[o++] = digits[k];
     }
-    return QString::fromLatin1(out, o);
+    return o;
+}
+
+QString numberText(double v, bool leadingZero) {
+    char out[kNumberChars];
+    return QString::fromLatin1(out, numberChars(v, leadingZero, out));
 }
 
 bool parseNumber(const QString& text, QVariant* out) {
@@ -172,8 +186,8 @@ QString dateText(const QDateTime& dt) {
     return out;
 }
 
-QString encodedDateText(const char* p, int n) {
-    if (!isEncodedDate(p, n)) return QString();
+int encodedDateChars(const char* p, int n, char* out) {
+    if (!isEncodedDate(p, n)) return 0;
     auto num = [&](int from, int len) {
         int v = 0;
         for (int k = from; k < from + len; ++k) v = v * 10 + (p[k] - '0');
@@ -181,16 +195,19 @@ QString encodedDateText(const char* p, int n) {
     };
     if (!QDate::isValid(num(0, 4), num(4, 2), num(6, 2)) ||
         !QTime::isValid(num(8, 2), num(10, 2), num(12, 2)))
-        return QString();
+        return 0;
     // DD.MM.YYYY HH:MM:SS from YYYYMMDDHHMMSS.
     static constexpr int from[19] = {6,  7, -1, 4,  5,  -1, 0,  1,  2, 3,
                                      -1, 8, 9,  -1, 10, 11, -1, 12, 13};
-    static constexpr char16_t sep[19] = {0,    0, u'.', 0,    0, u'.', 0,    0, 0, 0,
-                                         u' ', 0, 0,    u':', 0, 0,    u':', 0, 0};
-    QString out(19, Qt::Uninitialized);
-    QChar* o = out.data();
-    for (int k = 0; k < 19; ++k) o[k] = from[k] < 0 ? QChar(sep[k]) : QChar(char16_t(p[from[k]]));
-    return out;
+    static constexpr char sep[19] = {0,   0, '.', 0,   0, '.', 0,   0, 0, 0,
+                                     ' ', 0, 0,   ':', 0, 0,   ':', 0, 0};
+    for (int k = 0; k < 19; ++k) out[k] = from[k] < 0 ? sep[k] : p[from[k]];
+    return 19;
+}
+
+QString encodedDateText(const char* p, int n) {
+    char out[19];
+    return QString::fromLatin1(out, encodedDateChars(p, n, out));
 }
 
 QString valueText(const QVariant& value) {

@@ -12,6 +12,10 @@ namespace zep {
 // "-" for negatives; "0.5" with leadingZero, ".5" without (Oracle's own conversion).
 QString numberText(double v, bool leadingZero = true);
 QString numberText(qint64 v);
+// The same texts written into out (room for kNumberChars); the count of characters.
+constexpr int kNumberChars = 400;
+int numberChars(double v, bool leadingZero, char* out);
+int numberChars(qint64 v, char* out);
 
 // Text to number as Oracle converts it implicitly: blanks around are ignored, an optional
 // sign, digits with an optional "." and fraction, an optional exponent. A whole number
@@ -25,6 +29,8 @@ bool isEncodedDate(const char* p, int n);
 QDateTime decodeDate(const char* p, int n);
 // dateText(decodeDate(p, n)) without building the QDateTime: a DATE read as text.
 QString encodedDateText(const char* p, int n);
+// The same 19 characters written into out; 0 for a date that is not valid.
+int encodedDateChars(const char* p, int n, char* out);
 
 // Called first thing in main: when TZ is unset, sets it to the system zone file
 // (":/etc/localtime"), the same zone. Every DATE is a local time and the C library

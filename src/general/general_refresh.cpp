@@ -70,6 +70,10 @@ struct Translation {
     std::vector<QString> found;
 };
 
+QString utf8Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Restores the page's buttons however the run ends.
 struct ButtonGuard {
     TabOsSplosnoPage& page;
@@ -128,6 +132,7 @@ class Refresh {
     std::vector<Translation> translations_;
     std::vector<int> translationOf_;  // per column: index into translations_, or -1
     std::vector<int> fieldNo_;        // per column: its field in the table file
+    std::string scratch_;             // the look-up's column text, when not the driver's own
     std::vector<bool> memoField_;     // per column: the field is a memo field
     std::vector<std::unique_ptr<TLOBLocator>> insertLobs_, updateLobs_;
     int popraviField_ = 0;
@@ -611,12 +616,14 @@ void Refresh::processRecord() {
     for (std::size_t i = 0; i < n; ++i) {
         const ColumnRole& r = st_.roles[i];
         if (!r.updatable) continue;
-        const QString table = rs_.quDyn.FieldAsString(lookupColumn(static_cast<int>(i)));
+        // Compared as bytes: a row that matches builds no text.
+        const std::string_view table =
+            rs_.quDyn.FieldAsUtf8(lookupColumn(static_cast<int>(i)), scratch_);
         bool same;
         if (r.date) {
-            same = sameText(table.left(static_cast<qsizetype>(raw_[i].size())), raw_[i]);
+            same = sameText(table.substr(0, raw_[i].size()), raw_[i]);
         } else if (translationOf_[i] >= 0) {
-            same = table == translated_[i];
+            same = utf8Text(table) == translated_[i];
         } else {
             same = sameText(table, raw_[i]);
         }
@@ -624,8 +631,8 @@ void Refresh::processRecord() {
             const QString& record =
                 translationOf_[i] >= 0 ? translated_[i] : text(static_cast<int>(i));
             differences << QStringLiteral("             ") + opis_.aKolone[i].imePolja +
-                               QStringLiteral("  staro:") + table + QStringLiteral("  novo:") +
-                               record;
+                               QStringLiteral("  staro:") + utf8Text(table) +
+                               QStringLiteral("  novo:") + record;
         }
     }
     // The look-up is closed before the row is written.

@@ -142,6 +142,36 @@ bool isBlank(std::string_view bytes) {
     return trimView(bytes).empty();
 }
 
+bool sameText(std::string_view utf8, std::string_view bytes) {
+    std::size_t u = 0;
+    const std::size_t n = utf8.size();
+    auto next = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    auto continuation = [&](std::size_t k) { return k < n && (next(k) & 0xC0) == 0x80; };
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char32_t want = b < 0x80 ? b : cp1250ToUnicode(b);
+        if (u >= n) return false;
+        const unsigned char c = next(u);
+        char32_t got = 0;
+        if (c < 0x80) {
+            got = c;
+            u += 1;
+        } else if (c >= 0xC2 && c < 0xE0 && continuation(u + 1)) {
+            got = (char32_t(c & 0x1F) << 6) | (next(u + 1) & 0x3F);
+            u += 2;
+        } else if (c >= 0xE0 && c < 0xF0 && continuation(u + 1) && continuation(u + 2)) {
+            got = (char32_t(c & 0x0F) << 12) | (char32_t(next(u + 1) & 0x3F) << 6) |
+                  (next(u + 2) & 0x3F);
+            if (got < 0x800 || (got >= 0xD800 && got < 0xE000)) return false;
+            u += 3;
+        } else {
+            return false;  // invalid, or beyond what Windows-1250 holds
+        }
+        if (got != want) return false;
+    }
+    return u == n;
+}
+
 bool sameText(const QString& text, std::string_view bytes) {
     if (static_cast<std::size_t>(text.size()) != bytes.size()) return false;
     const QChar* p = text.constData();

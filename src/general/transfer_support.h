@@ -42,6 +42,8 @@ bool isFloatNumber(std::string_view text);
 bool isBlank(std::string_view bytes);
 // The text equals the Windows-1250 bytes, character for character (no copy is made).
 bool sameText(const QString& text, std::string_view bytes);
+// The same for UTF-8 text (as the database gives it); invalid UTF-8 is never the same.
+bool sameText(std::string_view utf8, std::string_view bytes);
 
 // The result file of a refresh, written line by line (Windows-1250, CR LF). Lines are
 // buffered and written in blocks, so memory stays flat however many lines a run writes.

@@ -116,7 +116,7 @@ TEST_F(Components, FieldsReadAsTextNumbersAndDates) {
     }
 }
 
-// FieldAsString reads the driver's storage directly; it must give what
+// FieldAsString and FieldAsUtf8 read the driver's storage directly; they must give what
 // Field(i).AsString() gives for every kind of value.
 TEST_F(Components, FieldAsStringReadsAsFieldAsStringDoes) {
     const struct {
@@ -143,8 +143,11 @@ TEST_F(Components, FieldAsStringReadsAsFieldAsStringDoes) {
         d.setActive(true);
         EXPECT_EQ(d.FieldAsString(0), QString::fromUtf8(c.text)) << c.expr;
         EXPECT_EQ(d.FieldAsString(0), d.Field(0).AsString()) << c.expr;
+        std::string scratch = "left over";
+        EXPECT_EQ(d.FieldAsUtf8(0, scratch), std::string_view(c.text)) << c.expr;
         d.Next();
         EXPECT_EQ(d.FieldAsString(0), "") << "past the last row: " << c.expr;
+        EXPECT_EQ(d.FieldAsUtf8(0, scratch), std::string_view()) << "past the last row";
     }
     TOracleDataSet closed(session.get());
     EXPECT_THROW(closed.FieldAsString(0), EOracleError);

@@ -1,13 +1,14 @@
-// The number checks the refresh applies to every number field of a table file.
+// The checks and comparisons the refresh applies to every field of a table file.
 #include "general/transfer_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <string>
 
 namespace {
 
-TEST(NumberFields, WholeAndFractionalNumbersAreReadAsTheRefreshExpects) {
+TEST(FieldChecks, WholeAndFractionalNumbersAreReadAsTheRefreshExpects) {
     const struct {
         const char* text;
         bool whole;    // wholeNumber accepts it
@@ -53,6 +54,46 @@ TEST(NumberFields, WholeAndFractionalNumbersAreReadAsTheRefreshExpects) {
     EXPECT_FALSE(zep::isFloatNumber(std::string(64, '1')));
     double v = 0;
     EXPECT_FALSE(zep::floatNumber(std::string_view(std::string(64, '1')), v));
+}
+
+// The refresh compares the database's text (UTF-8) with a table file's bytes
+// (Windows-1250) without converting either; it must agree with the comparison of the
+// decoded text.
+TEST(FieldChecks, DatabaseTextIsComparedWithFileBytesCharacterForCharacter) {
+    const struct {
+        const char* utf8;
+        std::string cp1250;
+        bool same;
+    } cases[] = {
+        {"Čebela žaba",
+         "\xC8"
+         "ebela \x9E"
+         "aba",
+         true},
+        {"Čebela",
+         "\xC8"
+         "ebelo",
+         false},
+        {"ČŠŽ čšž Ćć Đđ", "\xC8\x8A\x8E \xE8\x9A\x9E \xC6\xE6 \xD0\xF0", true},
+        {"€ – „x“", "\x80 \x96 \x84x\x93", true},
+        {"abc", "abc", true},
+        {"abc", "abcd", false},
+        {"abcd", "abc", false},
+        {"", "", true},
+        {"a", "", false},
+        {"Ž", "Z", false},
+        {"\xC1\x81", "A", false},      // an overlong A is not an A
+        {"\xE2\x82", "\x80", false},   // cut short
+        {"\xED\xA0\x80", "?", false},  // a surrogate is no character
+        {"日本", "??", false},
+    };
+    for (const auto& c : cases) {
+        const std::string_view utf8(c.utf8);
+        EXPECT_EQ(zep::sameText(utf8, c.cp1250), c.same) << c.utf8;
+        if (QString::fromUtf8(c.utf8).toUtf8() == QByteArray(c.utf8)) {  // valid UTF-8 only
+            EXPECT_EQ(zep::sameText(QString::fromUtf8(c.utf8), c.cp1250), c.same) << c.utf8;
+        }
+    }
 }
 
 }  // namespace

@@ -101,6 +101,39 @@ void utf8Into(const QString& s, std::string& out) {
 
 // Binds a value. With keep, text is encoded into it and bound without SQLite copying it
 // again; keep must then stay as it is until the parameter is bound anew.
+// The same text in UTF-8: text as SQLite holds it, numbers and dates written into scratch.
+std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            scratch.resize(kNumberChars);
+            scratch.resize(static_cast<std::size_t>(
+                numberChars(static_cast<qint64>(sqlite3_column_int64(st, i)), scratch.data())));
+            return scratch;
+        case SQLITE_FLOAT:
+            scratch.resize(kNumberChars);
+            scratch.resize(static_cast<std::size_t>(
+                numberChars(sqlite3_column_double(st, i), true, scratch.data())));
+            return scratch;
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+        }
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+            const int n = sqlite3_column_bytes(st, i);
+            if (isEncodedDate(p, n)) {
+                scratch.resize(19);
+                scratch.resize(static_cast<std::size_t>(encodedDateChars(p, n, scratch.data())));
+                return scratch;
+            }
+            scratch = QByteArray(p, n).toHex().toStdString();
+            return scratch;
+        }
+        default:
+            return {};
+    }
+}
+
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep = nullptr) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
@@ -1295,6 +1328,10 @@ class SqliteStatement : public Statement {
     QString columnText(int i) const override {
         if (!stmt_ || !hasRow_) return QString();
         return sqlite::columnText(stmt_, i);
+    }
+    std::string_view columnUtf8(int i, std::string& scratch) const override {
+        if (!stmt_ || !hasRow_) return {};
+        return sqlite::columnUtf8(stmt_, i, scratch);
     }
 
     QStringList assignedVariables() const override { return assigned_; }
