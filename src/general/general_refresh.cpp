@@ -112,7 +112,7 @@ class Refresh {
     // every record gets, written or not).
     void checkNumber(int column);
     QVariant convert(int column, const QString& text, int variableType);
-    std::optional<QString> translate(Translation& t, const std::string& value);
+    std::optional<QString> translate(Translation& t, std::string_view value);
     // The look-up's column of each updatable column, resolved on the first row found.
     int lookupColumn(int column);
     qlonglong nextNumber();
@@ -147,7 +147,10 @@ class Refresh {
     qlonglong nextMax_ = 0;  // "MAX(" mode: the next candidate number
 
     // The current record.
-    std::vector<std::string> raw_;  // field bytes per column, trailing blanks removed
+    // Field bytes per column, trailing blanks removed: views of the table file's current
+    // record, or of memo_ for a memo field (the record is not copied).
+    std::vector<std::string_view> raw_;
+    std::vector<std::string> memo_;
     std::vector<QString> texts_;    // decoded text per column, valid where haveText_
     std::vector<char> haveText_;
     std::vector<QString> translated_;  // translated value per column
@@ -169,10 +172,11 @@ void Refresh::badValue(int column, const QString& text, const QString& what) {
 void Refresh::readRecord() {
     TXBase& f = rs_.taDBF;
     for (std::size_t i = 0; i < raw_.size(); ++i) {
-        raw_[i].assign(f.FieldView(fieldNo_[i]));  // keeps the string's room row after row
+        raw_[i] = f.FieldView(fieldNo_[i]);
         if (memoField_[i]) {
             long long block = 0;
-            raw_[i] = f.GetMemoData(wholeNumber(raw_[i], block) ? block : 0);
+            memo_[i] = f.GetMemoData(wholeNumber(raw_[i], block) ? block : 0);
+            raw_[i] = memo_[i];
         }
         haveText_[i] = 0;
     }
@@ -226,7 +230,7 @@ QVariant Refresh::valueByType(int column) {
     return raw_[c].empty() ? QVariant() : QVariant(text(column));
 }
 
-std::optional<QString> Refresh::translate(Translation& t, const std::string& value) {
+std::optional<QString> Refresh::translate(Translation& t, std::string_view value) {
     if (isBlank(value)) return QString();
     const long long rec = t.index.find(value);
     if (rec < 0) return std::nullopt;
@@ -751,7 +755,8 @@ RefreshCounts Refresh::run() {
     }
     c_.ran = true;
     const std::size_t n = opis_.aKolone.size();
-    raw_.assign(n, std::string());
+    raw_.assign(n, std::string_view());
+    memo_.assign(n, std::string());
     texts_.assign(n, QString());
     haveText_.assign(n, 0);
     translated_.assign(n, QString());
