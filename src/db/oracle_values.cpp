@@ -31,14 +31,20 @@ int numberChars(double v, bool leadingZero, char* out) {
     // 0.3 and 10/3 reads 3.33333333333333, as a decimal database would show them, and
     // written out without an exponent. Every number a transfer reads passes through
     // here: it is built in place, with no allocation.
-    char sci[32];  // "-d.dddddddddddddde-308"
-    const auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+    // The shortest text that reads back as v is those digits whenever it has no more than
+    // fifteen (it lies within half a unit of the fifteenth digit of v), and it is
+    // several times quicker to find; longer ones are rounded to fifteen.
+    char sci[32];  // "-d.dddddddddddddddde-308"
+    auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+    if (std::count_if(sci, std::find(sci, res.ptr, 'e'),
+                      [](char c) { return c >= '0' && c <= '9'; }) > 15)
+        res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
     const char* p = sci;
     const bool neg = *p == '-';
     if (neg) ++p;
     const char* end = res.ptr;
     const char* e = std::find(p, end, 'e');
-    char digits[20];
+    char digits[24];
     int nd = 0;
     for (const char* q = p; q < e; ++q)
         if (*q != '.') digits[nd++] = *q;

@@ -5,6 +5,11 @@
 
 #include <QDateTime>
 #include <QThread>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 
 #include "db/fault_driver.h"
 #include "db/oracle_values.h"
@@ -153,6 +158,32 @@ TEST_F(Components, FieldAsStringReadsAsFieldAsStringDoes) {
     EXPECT_THROW(closed.FieldAsString(0), EOracleError);
 }
 
+// A number reads as its value rounded to fifteen significant digits, written out in
+// plain decimal, whichever way the digits were found.
+TEST(NumberText, FifteenSignificantDigitsInPlainDecimal) {
+    std::mt19937_64 random(20261212);
+    std::vector<double> values = {
+        1e-300, 123456789012345.6,     999999999999999.9, 0.1 + 0.2, 2.0 / 3, 1e21,
+        5e-324, 1.7976931348623157e308};
+    for (int k = 0; k < 20000; ++k) {
+        values.push_back(static_cast<double>(random() % 10000000) / 100);  // money
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -(int)(random() % 80)));
+        double bits;
+        const std::uint64_t r = random();
+        std::memcpy(&bits, &r, sizeof bits);
+        if (std::isfinite(bits)) values.push_back(bits);
+    }
+    for (const double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14e", v);
+        const QString text = zep::numberText(v);
+        ASSERT_FALSE(text.contains(u'e') || text.contains(u'E')) << expected;
+        ASSERT_FALSE(text.contains(u'.') && text.endsWith(u'0')) << expected;
+        ASSERT_EQ(std::strtod(text.toLatin1().constData(), nullptr), std::strtod(expected, nullptr))
+            << qPrintable(text) << " for " << expected;
+    }
+}
+
 TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
     // The same dataset, opened again after the table gained a column, names the new
     // column rather than the names it read before.
@@ -163,8 +194,9 @@ TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
     EXPECT_EQ(d.FieldName(5), "STAT_031");
     d.setActive(false);
     exec("alter table KR031ORG add (NOVA_031 DATE)");
-    exec("update KR031ORG set NOVA_031 = to_date('31.12.9999 23:59:59', "
-         "'DD.MM.YYYY HH24:MI:SS') where SIFRA031 = 1");
+    exec(
+        "update KR031ORG set NOVA_031 = to_date('31.12.9999 23:59:59', "
+        "'DD.MM.YYYY HH24:MI:SS') where SIFRA031 = 1");
     d.setActive(true);
     ASSERT_EQ(d.FieldCount(), 7);
     EXPECT_EQ(d.FieldName(6), "NOVA_031");
@@ -190,7 +222,8 @@ TEST_F(Components, ReopenedQuerySeesColumnsAddedSinceAndDatesOfAnyYear) {
         {QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10)), "07.06.12345 08:09:10"},
         {QDateTime(), ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(zep::dateText(c.dt), QString::fromLatin1(c.text)) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(zep::dateText(c.dt), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST_F(Components, NullBindsNullForEveryTypeCode) {

@@ -115,7 +115,9 @@ std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
                 numberChars(sqlite3_column_double(st, i), true, scratch.data())));
             return scratch;
         case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            // Read as bytes: SQLite then hands out the row's own bytes instead of copying
+            // them to add the terminating zero that sqlite3_column_text promises.
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
             return std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
         }
         case SQLITE_BLOB: {
