@@ -18,7 +18,11 @@
 //       and translated, nothing written).
 //
 // The preparation and the refreshes run in child processes of this program, so that
-// each reports its own peak memory (VmHWM).
+// each reports its own peak memory (VmHWM). Each side of a comparison runs REPEAT times
+// (default 3), the two sides taking turns, and the best time of each counts: on a shared
+// machine whose speed drifts from minute to minute, a single run of each says more about
+// the neighbours than about the programs. Every run of a refresh into the empty target
+// starts from the same empty files.
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -27,6 +31,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -282,6 +287,32 @@ struct Timed {
     QString out;
 };
 
+// The better of two runs of the same work: the least CPU time, the most memory.
+Timed best(const Timed& a, const Timed& b) {
+    if (a.cpu < 0) return b;
+    Timed r = a.cpu <= b.cpu ? a : b;
+    r.wall = std::min(a.wall, b.wall);
+    const double peakA = a.out.section(QLatin1Char(' '), 2, 2).toDouble();
+    const double peakB = b.out.section(QLatin1Char(' '), 2, 2).toDouble();
+    if (!r.out.isEmpty()) {
+        QStringList parts = r.out.split(QLatin1Char(' '));
+        if (parts.size() > 2) parts[2] = QString::number(std::max(peakA, peakB), 'f', 0);
+        r.out = parts.join(QLatin1Char(' '));
+    }
+    return r;
+}
+
+int repeats() {
+    const int n = qEnvironmentVariableIntValue("REPEAT");
+    return n > 0 ? n : 3;
+}
+
+// Copies a database file over another, its journal files removed.
+void restoreDatabase(const QString& from, const QString& to) {
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(to + QLatin1String(suffix));
+    if (!QFile::copy(from, to)) qFatal("cannot copy %s", qPrintable(from));
+}
+
 QString shellQuote(const QString& s) {
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
            QLatin1Char('\'');
@@ -367,20 +398,11 @@ int main(int argc, char** argv) {
         const QString ogr2ogr = QStandardPaths::findExecutable(QStringLiteral("ogr2ogr"));
         const QString sqldiff = QStandardPaths::findExecutable(QStringLiteral("sqldiff"));
 
-        const Timed prep =
-            runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA500BEN")});
-        QDir().mkpath(dir + QStringLiteral("/ogr"));
-        const Timed ogr = runProcess(
-            ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"),
-                      dir + QStringLiteral("/ogr/KA500BEN.dbf"), src, QStringLiteral("KA500BEN"),
-                      QStringLiteral("-lco"), QStringLiteral("ENCODING=CP1250")});
-        const Timed csv = runProcess(
-            sqlite3, {QStringLiteral("-csv"), src, QStringLiteral("select * from KA500BEN")}, {},
-            dir + QStringLiteral("/KA500BEN.csv"));
-
+        // The empty target as set up, for every run into it.
+        const QString emptyTarget = dir + QStringLiteral("/empty-target.sqlite");
+        QFile::copy(tgt, emptyTarget);
         // The shell's inserts: the source's rows as INSERT statements, one transaction
-        // each, on a copy of the empty target.
-        QFile::copy(tgt, dir + QStringLiteral("/shell.sqlite"));
+        // each.
         writeFile(dir + QStringLiteral("/inserts.sql"),
                   "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n");
         {
@@ -390,16 +412,45 @@ int main(int argc, char** argv) {
                                  QStringLiteral("select * from KA500BEN")});
             dump.waitForFinished(-1);
         }
-        const Timed empty =
-            runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
-        const Timed shell =
-            runProcess(sqlite3, {QStringLiteral("-batch"), dir + QStringLiteral("/shell.sqlite")},
-                       dir + QStringLiteral("/inserts.sql"), QProcess::nullDevice());
-        const Timed same =
-            runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")});
-        const Timed diff =
-            runProcess(sqldiff, {QStringLiteral("--table"), QStringLiteral("KA500BEN"), src, tgt},
-                       {}, dir + QStringLiteral("/sqldiff.txt"));
+        QDir().mkpath(dir + QStringLiteral("/ogr"));
+
+        Timed prep, ogr, csv, empty, shell, same, diff;
+        for (int r = 0; r < repeats(); ++r) {
+            prep =
+                best(prep,
+                     runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA500BEN")}));
+            QDir(dir + QStringLiteral("/ogr")).removeRecursively();
+            QDir().mkpath(dir + QStringLiteral("/ogr"));
+            ogr = best(ogr,
+                       runProcess(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"),
+                                            dir + QStringLiteral("/ogr/KA500BEN.dbf"), src,
+                                            QStringLiteral("KA500BEN"), QStringLiteral("-lco"),
+                                            QStringLiteral("ENCODING=CP1250")}));
+            csv = best(csv, runProcess(sqlite3,
+                                       {QStringLiteral("-csv"), src,
+                                        QStringLiteral("select * from KA500BEN")},
+                                       {}, dir + QStringLiteral("/KA500BEN.csv")));
+        }
+        for (int r = 0; r < repeats(); ++r) {
+            restoreDatabase(emptyTarget, tgt);
+            empty =
+                best(empty,
+                     runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")}));
+            restoreDatabase(emptyTarget, dir + QStringLiteral("/shell.sqlite"));
+            shell = best(
+                shell, runProcess(sqlite3,
+                                  {QStringLiteral("-batch"), dir + QStringLiteral("/shell.sqlite")},
+                                  dir + QStringLiteral("/inserts.sql"), QProcess::nullDevice()));
+        }
+        for (int r = 0; r < repeats(); ++r) {
+            same =
+                best(same,
+                     runChild({QStringLiteral("refresh"), root, save, QStringLiteral("KA500BEN")}));
+            diff = best(
+                diff, runProcess(sqldiff,
+                                 {QStringLiteral("--table"), QStringLiteral("KA500BEN"), src, tgt},
+                                 {}, dir + QStringLiteral("/sqldiff.txt")));
+        }
 
         std::printf(
             "  results: prepare %s | refresh empty %s | refresh same %s | sqldiff output %lld "
@@ -460,8 +511,10 @@ int main(int argc, char** argv) {
         }
         putStructure(save, QStringLiteral("KA600TRN"), kTranslateStructure);
         runChild({QStringLiteral("prepare"), root, save, QStringLiteral("KA600TRN")});
-        const Timed check = runChild({QStringLiteral("refresh"), root, save,
-                                      QStringLiteral("KA600TRN"), QStringLiteral("check")});
+        Timed check;
+        for (int r = 0; r < repeats(); ++r)
+            check = best(check, runChild({QStringLiteral("refresh"), root, save,
+                                          QStringLiteral("KA600TRN"), QStringLiteral("check")}));
         std::printf(
             "translated refresh (check only): %lld records, 4 translated columns, %lld records per "
             "referenced "

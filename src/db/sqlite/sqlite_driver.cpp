@@ -56,28 +56,6 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     }
 }
 
-// The same value as text (valueText of columnValue), without building the value.
-QString columnText(sqlite3_stmt* st, int i) {
-    switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER:
-            return numberText(static_cast<qint64>(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT:
-            return numberText(sqlite3_column_double(st, i));
-        case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
-        }
-        case SQLITE_BLOB: {
-            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-            const int n = sqlite3_column_bytes(st, i);
-            if (isEncodedDate(p, n)) return encodedDateText(p, n);
-            return QString::fromLatin1(QByteArray(p, n).toHex());
-        }
-        default:
-            return QString();
-    }
-}
-
 // Text as UTF-8 into out, whose room is kept from call to call.
 void utf8Into(const QString& s, std::string& out) {
     out.clear();
@@ -99,9 +77,8 @@ void utf8Into(const QString& s, std::string& out) {
     }
 }
 
-// Binds a value. With keep, text is encoded into it and bound without SQLite copying it
-// again; keep must then stay as it is until the parameter is bound anew.
-// The same text in UTF-8: text as SQLite holds it, numbers and dates written into scratch.
+// A column as text in UTF-8 (valueText of columnValue, without building the value): text
+// as SQLite holds it, numbers and dates written into scratch.
 std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_INTEGER:
@@ -136,6 +113,8 @@ std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
     }
 }
 
+// Binds a value. With keep, text is encoded into it and bound without SQLite copying it
+// again; keep must then stay as it is until the parameter is bound anew.
 void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep = nullptr) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(st, idx);
@@ -1329,7 +1308,9 @@ class SqliteStatement : public Statement {
     }
     QString columnText(int i) const override {
         if (!stmt_ || !hasRow_) return QString();
-        return sqlite::columnText(stmt_, i);
+        const std::string_view text = sqlite::columnUtf8(stmt_, i, scratch_);
+        return text.empty() ? QString()
+                            : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     std::string_view columnUtf8(int i, std::string& scratch) const override {
         if (!stmt_ || !hasRow_) return {};
@@ -1385,6 +1366,7 @@ class SqliteStatement : public Statement {
     bool hasRow_ = false;
     bool holdsRead_ = false;          // may share the connection's read snapshot
     std::vector<std::string> texts_;  // UTF-8 of stmt_'s text parameters, bound in place
+    mutable std::string scratch_;     // a column's text while columnText converts it
     mutable QStringList names_;       // column names of stmt_, converted on first use
     mutable std::vector<QByteArray> rawNames_;
     mutable bool namesChecked_ = false;
