@@ -111,6 +111,14 @@ bool isBlankOrControl(char c) {
 }
 
 std::string_view trimRight(std::string_view s) {
+    // Fields are padded with blanks: eight at a time first.
+    static constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    while (s.size() >= 8) {
+        std::uint64_t last;
+        std::memcpy(&last, s.data() + s.size() - 8, 8);
+        if (last != kEightBlanks) break;
+        s.remove_suffix(8);
+    }
     while (!s.empty() && isBlankOrControl(s.back())) s.remove_suffix(1);
     return s;
 }

@@ -426,9 +426,20 @@ TEST_F(XBaseTest, UnknownFieldsReadEmptyAndStoreNothingSilently) {
 }
 
 TEST_F(XBaseTest, ReadingTrimsTrailingBlanksAndControlCharacters) {
-    createAndOpen({"A=C6"});
+    createAndOpen({"A=C6", "B=C30"});
     appendValues({{"A", std::string(" ab\0\t ", 6)}});
     EXPECT_EQ(t.GetFieldStr("A"), " ab");
+    // Long fields: blanks are skipped eight at a time, whatever stands before them.
+    for (const std::string& value :
+         {std::string("x"), std::string(8, 'y'), std::string(16, 'z') + "\t",
+          std::string("a\t") + std::string(9, ' ') + "b", std::string(30, 'w'), std::string(),
+          std::string("c") + std::string(10, '\0')}) {
+        appendValues({{"B", value}});
+        std::string expected = value;
+        while (!expected.empty() && static_cast<unsigned char>(expected.back()) <= 0x20)
+            expected.pop_back();
+        EXPECT_EQ(t.GetFieldStr("B"), expected) << value.size();
+    }
 }
 
 TEST_F(XBaseTest, NumbersAreWrittenInFixedPoint) {
