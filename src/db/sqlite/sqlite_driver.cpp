@@ -399,18 +399,13 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
         Helper h(this, QStringLiteral("BEGIN"));
         h.run();
     }
-    void commit() {
+    void commit() { endTransaction(QStringLiteral("COMMIT")); }
+    void rollback() { endTransaction(QStringLiteral("ROLLBACK")); }
+    void endTransaction(const QString& how) {
         heldRead_ = false;
         convertedRead_ = false;
         if (!inTransaction()) return;
-        Helper h(this, QStringLiteral("COMMIT"));
-        h.run();
-    }
-    void rollback() {
-        heldRead_ = false;
-        convertedRead_ = false;
-        if (!inTransaction()) return;
-        Helper h(this, QStringLiteral("ROLLBACK"));
+        Helper h(this, how);
         h.run();
     }
 
@@ -422,9 +417,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     // keeps other programs' changes from reaching the database file.
     void readForQuery(bool mayHold) {
         if (heldRead_) {
-            if (mayHold && commitsInProcess() == heldCommits_ &&
-                std::chrono::steady_clock::now() - heldSince_ < kHeldReadLimit)
-                return;
+            if (mayHold && heldReadIsFresh()) return;
             endHeldRead();
         }
         if (!mayHold || inTransaction()) return;
@@ -440,8 +433,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     // program did, SQLite refuses the first write of such a transaction (SQLITE_BUSY);
     // the statement then starts again on a fresh read (see SqliteStatement::execute).
     void beginWrite() {
-        if (heldRead_ && commitsInProcess() == heldCommits_ &&
-            std::chrono::steady_clock::now() - heldSince_ < kHeldReadLimit) {
+        if (heldRead_ && heldReadIsFresh()) {
             heldRead_ = false;
             convertedRead_ = true;
             return;
@@ -452,13 +444,13 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     bool convertedRead() const { return convertedRead_; }
     void wrote() { convertedRead_ = false; }
 
+    bool heldReadIsFresh() const {
+        return commitsInProcess() == heldCommits_ &&
+               std::chrono::steady_clock::now() - heldSince_ < kHeldReadLimit;
+    }
     // Ends the shared read snapshot (it holds no changes).
     void endHeldRead() {
-        if (!heldRead_) return;
-        heldRead_ = false;
-        if (!inTransaction()) return;
-        Helper h(this, QStringLiteral("COMMIT"));
-        h.run();
+        if (heldRead_) commit();
     }
 
     // Everything that changes what a translation depends on (tables, triggers, defaults).
