@@ -6,7 +6,9 @@
 # /dev/shm when it exists, so that both sides run on the same memory-backed files and a
 # commit costs the same small amount for each; on a disk every commit waits for its
 # sync, and both sides then measure mostly the disk).
-# Sizes: ROWS (default 1000000) and SMALL (default 100000) from the environment.
+# Sizes: ROWS (default 1000000) and SMALL (default 100000) from the environment; REPEAT
+# (default 3): how many times each side of a comparison runs, taking turns, the best time
+# of each counting.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-bench}
