@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <unordered_map>
@@ -215,10 +216,10 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     QStringList attached;  // schema names attached under their own name
     quint64 generation = 1;
     bool closed = false;
+    enum Transaction { Begin, Commit, Rollback };
 
     ~Core() override {
-        for (auto& [sql, st] : helpers_) sqlite3_finalize(st);
-        helpers_.clear();
+        finalizeHelpers();
         if (db) sqlite3_close_v2(db);
     }
 
@@ -228,8 +229,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
             rollback();
         } catch (...) {
         }
-        for (auto& [sql, st] : helpers_) sqlite3_finalize(st);
-        helpers_.clear();
+        finalizeHelpers();
         closed = true;
     }
     void ensureOpen() const {
@@ -396,16 +396,16 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     void begin() {
         endHeldRead();
         if (inTransaction()) return;
-        Helper h(this, QStringLiteral("BEGIN"));
+        Helper h(this, transaction(Begin));
         h.run();
     }
-    void commit() { endTransaction(QStringLiteral("COMMIT")); }
-    void rollback() { endTransaction(QStringLiteral("ROLLBACK")); }
-    void endTransaction(const QString& how) {
+    void commit() { endTransaction(Commit); }
+    void rollback() { endTransaction(Rollback); }
+    void endTransaction(Transaction how) {
         heldRead_ = false;
         convertedRead_ = false;
         if (!inTransaction()) return;
-        Helper h(this, how);
+        Helper h(this, transaction(how));
         h.run();
     }
 
@@ -421,7 +421,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
             endHeldRead();
         }
         if (!mayHold || inTransaction()) return;
-        Helper h(this, QStringLiteral("BEGIN"));
+        Helper h(this, transaction(Begin));
         h.run();
         heldRead_ = true;
         heldCommits_ = commitsInProcess();
@@ -467,7 +467,9 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     // statement compares the cookie before it runs and translates again when another
     // connection, or another program, switched a trigger in the meantime.
     int schemaCookie(const QString& db) {
-        Helper h(this, QStringLiteral("PRAGMA \"%1\".schema_version").arg(db));
+        sqlite3_stmt*& reader = cookieReaders_[db];
+        if (!reader) reader = helper(QStringLiteral("PRAGMA \"%1\".schema_version").arg(db));
+        Helper h(this, reader);
         return h.row() ? sqlite3_column_int(h.st, 0) : 0;
     }
     void stampSchema(const QString& db) {
@@ -612,21 +614,37 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
 
     // ------------------------------------------------------------ helper statements
 
+    sqlite3_stmt* helper(const QString& sql) {
+        auto it = helpers_.find(sql);
+        if (it != helpers_.end()) return it->second;
+        sqlite3_stmt* st = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) throw error(rc, nullptr);
+        helpers_[sql] = st;
+        return st;
+    }
+    void finalizeHelpers() {
+        for (auto& [sql, st] : helpers_) sqlite3_finalize(st);
+        helpers_.clear();
+        transaction_.fill(nullptr);
+        cookieReaders_.clear();
+    }
+    // BEGIN, COMMIT, ROLLBACK and the schema cookie run for every row a refresh writes:
+    // their statements are kept at hand, not looked up by their text.
+    sqlite3_stmt* transaction(Transaction t) {
+        static const char* const texts[] = {"BEGIN", "COMMIT", "ROLLBACK"};
+        sqlite3_stmt*& st = transaction_[t];
+        if (!st) st = helper(QString::fromLatin1(texts[t]));
+        return st;
+    }
+
     // A prepared statement of the driver's own, kept for the connection's life.
     struct Helper {
         Core* core;
         sqlite3_stmt* st = nullptr;
-        Helper(Core* c, const QString& sql) : core(c) {
-            auto it = c->helpers_.find(sql);
-            if (it != c->helpers_.end()) {
-                st = it->second;
-            } else {
-                const int rc = sqlite3_prepare_v3(c->db, sql.toUtf8().constData(), -1,
-                                                  SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-                if (rc != SQLITE_OK) throw c->error(rc, nullptr);
-                c->helpers_[sql] = st;
-            }
-        }
+        Helper(Core* c, const QString& sql) : core(c), st(c->helper(sql)) {}
+        Helper(Core* c, sqlite3_stmt* prepared) : core(c), st(prepared) {}
         ~Helper() { done(); }
         Helper(const Helper&) = delete;
         Helper& operator=(const Helper&) = delete;
@@ -665,6 +683,8 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     std::unordered_map<QString, QStringList> numbering_;
     std::unordered_map<QString, std::shared_ptr<const Translated>> translations_;
     std::unordered_map<QString, sqlite3_stmt*> helpers_;
+    std::array<sqlite3_stmt*, 3> transaction_{};
+    std::unordered_map<QString, sqlite3_stmt*> cookieReaders_;  // by database
     std::unordered_map<QString, qint64> currval_;
     static constexpr std::chrono::milliseconds kHeldReadLimit{100};
     bool heldRead_ = false;  // the open transaction is only the queries' read snapshot
