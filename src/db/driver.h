@@ -111,6 +111,10 @@ class Connection {
     virtual void commit() = 0;
     // Undoes everything since the last commit.
     virtual void rollback() = 0;
+    // While on, queries may share one read of the database between the connection's
+    // writes, for a run of many look-ups (see the embedded driver); off gives each query
+    // its own read again. A driver whose reads cost nothing to start ignores it.
+    virtual void shareReads(bool on) { (void)on; }
     // Replaces the CLOB's content with text.
     virtual void writeLob(const LobRef& lob, const QString& text) = 0;
 };

@@ -57,6 +57,7 @@ class FaultConnection : public Connection {
         inner_->commit();
     }
     void rollback() override { inner_->rollback(); }
+    void shareReads(bool on) override { inner_->shareReads(on); }
     void writeLob(const LobRef& lob, const QString& text) override { inner_->writeLob(lob, text); }
 
   private:

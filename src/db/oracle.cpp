@@ -60,6 +60,18 @@ void TOracleSession::Rollback() {
     connection().rollback();
 }
 
+zep::SharedReads::SharedReads(TOracleSession& session) : session_(session) {
+    if (session_.connected()) session_.connection().shareReads(true);
+}
+
+zep::SharedReads::~SharedReads() {
+    try {
+        if (session_.connected()) session_.connection().shareReads(false);
+    } catch (const EOracleError&) {
+        // ending a read that holds no changes: nothing is lost when it fails
+    }
+}
+
 zep::Connection& TOracleSession::connection() {
     if (!connection_) throw EOracleError(3114, QStringLiteral("not connected to ORACLE"));
     return *connection_;

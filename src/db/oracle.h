@@ -89,6 +89,22 @@ class TOracleSession {
     quint64 generation_ = 0;
 };
 
+namespace zep {
+// For the life of the object, the session's queries may share one read of the database
+// between its writes (Connection::shareReads): a transfer that looks up every record of a
+// file holds one for its loop. Harmless on a session that is not connected.
+class SharedReads {
+  public:
+    explicit SharedReads(TOracleSession& session);
+    ~SharedReads();
+    SharedReads(const SharedReads&) = delete;
+    SharedReads& operator=(const SharedReads&) = delete;
+
+  private:
+    TOracleSession& session_;
+};
+}  // namespace zep
+
 // A CLOB handle: created for a session with type code 112, bound to a statement variable
 // with SetComplexVariable before Execute; the statement's "returning COL into :VAR" clause
 // points it at the new CLOB, and Write then puts text into it. Writing before a statement

@@ -151,7 +151,7 @@ class Refresh {
     // record, or of memo_ for a memo field (the record is not copied).
     std::vector<std::string_view> raw_;
     std::vector<std::string> memo_;
-    std::vector<QString> texts_;    // decoded text per column, valid where haveText_
+    std::vector<QString> texts_;  // decoded text per column, valid where haveText_
     std::vector<char> haveText_;
     std::vector<QString> translated_;  // translated value per column
     std::vector<int> lookupIndex_;     // per column: its column in the look-up's rows, -1: not yet
@@ -773,6 +773,9 @@ RefreshCounts Refresh::run() {
     page_.pbOsSplosnoMax = static_cast<int>(f.RecordCount());
 
     try {
+        // Every record is looked up: the look-ups share one read of the database
+        // between the writes.
+        const SharedReads shared(rs_.osOracle);
         f.GotoBOF();
         while (goOn_ && !rs_.pKonec && !f.Eof()) {
             processRecord();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "db/fault_driver.h"
@@ -359,6 +360,7 @@ TEST_F(Components, NothingIsCommittedUntilCommit) {
 TEST_F(Components, ReadsSeeWhatOthersCommitAndWritesAfterReadsWork) {
     exec("create sequence SEQ_T start with 1");
     auto reader = logon("ZAMO");
+    std::optional<zep::SharedReads> shared(std::in_place, *reader);
     const QString count = QStringLiteral("select count(*) from KR031ORG");
     ASSERT_EQ(rows(*reader, count), QStringList{"2"});
     // Another program writes the file directly (not through this program's connections).
@@ -397,6 +399,14 @@ TEST_F(Components, ReadsSeeWhatOthersCommitAndWritesAfterReadsWork) {
     EXPECT_EQ(rows(*reader, "select SEQ_T.nextval from dual"), QStringList{"1"});
     reader->Commit();
     EXPECT_EQ(rows(*reader, count), QStringList{"6"});
+
+    // Once the run of look-ups ends, the reader holds no read, and each query sees
+    // another program's commit at once.
+    shared.reset();
+    writeOutside(24);
+    EXPECT_EQ(rows(*reader, count), QStringList{"7"});
+    writeOutside(25);
+    EXPECT_EQ(rows(*reader, count), QStringList{"8"});
     sqlite3_close(outside);
 }
 

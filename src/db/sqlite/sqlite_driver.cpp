@@ -409,13 +409,20 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
         h.run();
     }
 
-    // Queries that only read share one read snapshot until the connection writes,
-    // commits or rolls back: starting and ending a read of the files for every look-up
-    // of a refresh costs more than the look-up. The snapshot is given up as soon as a
-    // connection of this program commits a change, and after a tenth of a second, so a
-    // query sees what others committed as good as at once, and a long run of reads never
-    // keeps other programs' changes from reaching the database file.
+    // While reads are shared (a refresh's loop of look-ups), queries that only read share
+    // one read snapshot until the connection writes, commits or rolls back: starting and
+    // ending a read of the files for every look-up costs more than the look-up. The
+    // snapshot is given up as soon as a connection of this program commits a change, and
+    // after a tenth of a second, so a query sees what others committed as good as at
+    // once, and a long run of reads never keeps other programs' changes from reaching the
+    // database file. Outside such a run every query has its own read, so an idle
+    // connection never holds one.
+    void shareReads(bool on) {
+        shareReads_ = on;
+        if (!on) endHeldRead();
+    }
     void readForQuery(bool mayHold) {
+        mayHold = mayHold && shareReads_;
         if (heldRead_) {
             if (mayHold && heldReadIsFresh()) return;
             endHeldRead();
@@ -687,6 +694,7 @@ class Core : public Catalog, public FunctionHost, public std::enable_shared_from
     std::unordered_map<QString, sqlite3_stmt*> cookieReaders_;  // by database
     std::unordered_map<QString, qint64> currval_;
     static constexpr std::chrono::milliseconds kHeldReadLimit{100};
+    bool shareReads_ = false;
     bool heldRead_ = false;  // the open transaction is only the queries' read snapshot
     bool convertedRead_ = false;
     quint64 heldCommits_ = 0;
@@ -1664,6 +1672,10 @@ class SqliteConnection : public Connection {
     void rollback() override {
         core_->ensureOpen();
         core_->rollback();
+    }
+    void shareReads(bool on) override {
+        core_->ensureOpen();
+        core_->shareReads(on);
     }
     void writeLob(const LobRef& lob, const QString& text) override {
         core_->ensureOpen();
