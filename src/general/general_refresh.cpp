@@ -553,6 +553,17 @@ void Refresh::processRecord() {
         }
     };
 
+    // A write the database refused: its transaction is undone and the record counted.
+    auto writeFailed = [&](const EOracleError& e) {
+        try {
+            rs_.osOracle.Rollback();
+        } catch (const EOracleError&) {
+        }
+        QString errorText;
+        keyTexts(nullptr, &errorText);
+        failed(errorText, e.message());
+    };
+
     bool isNew = true;
     if (!opis_.aKljuc.empty()) {
         rs_.quDyn.setActive(false);
@@ -604,13 +615,7 @@ void Refresh::processRecord() {
             if (autoMode_ == AutoMode::Max) nextMax_ = pending_ + 1;
             pending_ = 0;
         } catch (const EOracleError& e) {
-            try {
-                rs_.osOracle.Rollback();
-            } catch (const EOracleError&) {
-            }
-            QString errorText;
-            keyTexts(nullptr, &errorText);
-            failed(errorText, e.message());
+            writeFailed(e);
         }
         return;
     }
@@ -671,13 +676,7 @@ void Refresh::processRecord() {
         rs_.osOracle.Commit();
         ++c_.popravljenih;
     } catch (const EOracleError& e) {
-        try {
-            rs_.osOracle.Rollback();
-        } catch (const EOracleError&) {
-        }
-        QString errorText;
-        keyTexts(nullptr, &errorText);
-        failed(errorText, e.message());
+        writeFailed(e);
     }
 }
 
