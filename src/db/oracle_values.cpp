@@ -211,11 +211,6 @@ int encodedDateChars(const char* p, int n, char* out) {
     return 19;
 }
 
-QString encodedDateText(const char* p, int n) {
-    char out[19];
-    return QString::fromLatin1(out, encodedDateChars(p, n, out));
-}
-
 QString valueText(const QVariant& value) {
     if (value.isNull()) return QString();
     switch (value.typeId()) {

@@ -27,9 +27,8 @@ bool parseNumber(const QString& text, QVariant* out);
 QByteArray encodeDate(const QDateTime& dt);
 bool isEncodedDate(const char* p, int n);
 QDateTime decodeDate(const char* p, int n);
-// dateText(decodeDate(p, n)) without building the QDateTime: a DATE read as text.
-QString encodedDateText(const char* p, int n);
-// The same 19 characters written into out; 0 for a date that is not valid.
+// dateText(decodeDate(p, n)) without building the QDateTime: a DATE's 19 characters
+// written into out; 0 for a date that is not valid.
 int encodedDateChars(const char* p, int n, char* out);
 
 // Called first thing in main: when TZ is unset, sets it to the system zone file

@@ -1220,64 +1220,6 @@ class SqliteStatement : public Statement {
         }
     }
 
-    // One execution; StaleRead when the change's first write found its read out of date.
-    void run() {
-        core_->ensureOpen();
-        if (gen_ != core_->generation) {
-            finalize();
-            prepare();
-        }
-        // A change starts the transaction before it looks at the cookies, so the look and
-        // the change share one read of the database.
-        if (!cookies_.empty()) tr_->kind == Translated::Dml ? core_->beginWrite() : core_->begin();
-        for (const auto& [db, cookie] : cookies_) {
-            if (core_->schemaCookie(db) != cookie) {
-                core_->schemaChanged();
-                finalize();
-                prepare();
-                break;
-            }
-        }
-        close();
-        namesChecked_ = false;  // a changed table may give "SELECT *" other columns
-        out_.clear();
-        assigned_.clear();
-        lobs_.clear();
-        changes_ = 0;
-        // A block checks all its inputs before its first step runs; a single statement
-        // checks while it binds.
-        if (tr_->kind == Translated::Block)
-            for (const QString& v : tr_->inputs)
-                if (!binds_.count(v) && !lobVars_.contains(v))
-                    fail(1008, QStringLiteral("not all variables bound"));
-        switch (tr_->kind) {
-            case Translated::Query: {
-                core_->readForQuery(holdsRead_);
-                bindAll(stmt_, *tr_, nullptr);
-                pending_ = true;
-                hasRow_ = stepQuery();
-                break;
-            }
-            case Translated::Dml:
-                runDml(stmt_, *tr_);
-                break;
-            case Translated::Block:
-                runBlock();
-                break;
-            case Translated::Ddl:
-                core_->executeDdl(*tr_->ddl);
-                break;
-            case Translated::Commit:
-                core_->commit();
-                break;
-            case Translated::Rollback:
-                core_->rollback();
-                break;
-            case Translated::Noop:
-                break;
-        }
-    }
-
     bool step() override {
         core_->ensureOpen();
         if (tr_->kind != Translated::Query || !stmt_) return false;
@@ -1369,6 +1311,64 @@ class SqliteStatement : public Statement {
     }
 
   private:
+    // One execution; StaleRead when the change's first write found its read out of date.
+    void run() {
+        core_->ensureOpen();
+        if (gen_ != core_->generation) {
+            finalize();
+            prepare();
+        }
+        // A change starts the transaction before it looks at the cookies, so the look and
+        // the change share one read of the database.
+        if (!cookies_.empty()) tr_->kind == Translated::Dml ? core_->beginWrite() : core_->begin();
+        for (const auto& [db, cookie] : cookies_) {
+            if (core_->schemaCookie(db) != cookie) {
+                core_->schemaChanged();
+                finalize();
+                prepare();
+                break;
+            }
+        }
+        close();
+        namesChecked_ = false;  // a changed table may give "SELECT *" other columns
+        out_.clear();
+        assigned_.clear();
+        lobs_.clear();
+        changes_ = 0;
+        // A block checks all its inputs before its first step runs; a single statement
+        // checks while it binds.
+        if (tr_->kind == Translated::Block)
+            for (const QString& v : tr_->inputs)
+                if (!binds_.count(v) && !lobVars_.contains(v))
+                    fail(1008, QStringLiteral("not all variables bound"));
+        switch (tr_->kind) {
+            case Translated::Query: {
+                core_->readForQuery(holdsRead_);
+                bindAll(stmt_, *tr_, nullptr);
+                pending_ = true;
+                hasRow_ = stepQuery();
+                break;
+            }
+            case Translated::Dml:
+                runDml(stmt_, *tr_);
+                break;
+            case Translated::Block:
+                runBlock();
+                break;
+            case Translated::Ddl:
+                core_->executeDdl(*tr_->ddl);
+                break;
+            case Translated::Commit:
+                core_->commit();
+                break;
+            case Translated::Rollback:
+                core_->rollback();
+                break;
+            case Translated::Noop:
+                break;
+        }
+    }
+
     std::shared_ptr<Core> core_;
     QString text_;
     std::shared_ptr<const Translated> tr_;
