@@ -24,6 +24,17 @@
 
 namespace zep {
 
+// A bind variable's name in upper case. Names come upper case from the components row
+// after row; for those nothing is copied, and the check stays a plain scan of ASCII.
+inline QString upperName(const QString& name) {
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z') return name.toUpper();
+        if (u >= 0x80) return name.isUpper() ? name : name.toUpper();
+    }
+    return name;
+}
+
 // Where a CLOB lives: the driver fills it when a "returning COL into :VAR" clause
 // names a CLOB variable, and Connection::writeLob writes through it. Opaque to callers.
 struct LobRef {

@@ -190,16 +190,21 @@ namespace {
 // A set value converted to the variable's declared type; empty text is NULL for any type.
 QVariant convertTo(const QString& name, int type, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();
-    const bool isText = value.typeId() == QMetaType::QString;
-    if (isText && value.toString().isEmpty()) return QVariant();
+    // Text is read where it lies: every value of every row passes here.
+    const QString* text = value.typeId() == QMetaType::QString
+                              ? static_cast<const QString*>(value.constData())
+                              : nullptr;
+    const bool isText = text != nullptr;
+    if (isText && text->isEmpty()) return QVariant();
     switch (type) {
         case otInteger:
         case otFloat: {
             if (isText) {
                 QVariant n;
-                if (!parseNumber(value.toString(), &n))
-                    throw EOracleError(1722, QStringLiteral("invalid number (variable %1: \"%2\")")
-                                                 .arg(name, value.toString()));
+                if (!parseNumber(*text, &n))
+                    throw EOracleError(
+                        1722,
+                        QStringLiteral("invalid number (variable %1: \"%2\")").arg(name, *text));
                 if (type == otInteger && n.typeId() == QMetaType::Double)
                     return QVariant(static_cast<qlonglong>(std::llround(n.toDouble())));
                 return type == otFloat ? QVariant(n.toDouble()) : n;
@@ -230,13 +235,13 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
             if (value.typeId() == QMetaType::QDate)
                 return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
             if (isText) {
-                const QDateTime dt = parseDateText(value.toString());
+                const QDateTime dt = parseDateText(*text);
                 if (!dt.isValid())
                     throw EOracleError(
                         1858,
                         QStringLiteral("a non-numeric character was found where a numeric was "
                                        "expected (variable %1: \"%2\")")
-                            .arg(name, value.toString()));
+                            .arg(name, *text));
                 return QVariant(dt);
             }
             throw EOracleError(
@@ -245,6 +250,7 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
         }
         case otString:
         default: {
+            if (isText) return value;
             switch (value.typeId()) {
                 case QMetaType::Double:
                 case QMetaType::Float:
@@ -263,7 +269,7 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
 }  // namespace
 
 void VariableStatement::SetVariable(const QString& name, const QVariant& value) {
-    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
+    auto it = vars_.find(upperName(name));
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     it->second.value = convertTo(name, it->second.type, value);
@@ -271,7 +277,7 @@ void VariableStatement::SetVariable(const QString& name, const QVariant& value) 
 }
 
 void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob) {
-    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
+    auto it = vars_.find(upperName(name));
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     if (it->second.type != otCLOB)
@@ -281,7 +287,7 @@ void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob
 }
 
 QVariant VariableStatement::GetVariable(const QString& name) const {
-    auto it = vars_.find(name.isUpper() ? name : name.toUpper());
+    auto it = vars_.find(upperName(name));
     if (it == vars_.end())
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     return it->second.value;

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -200,7 +201,16 @@ class VariableStatement {
   private:
     TOracleSession* session_;
     QStringList sql_;
-    std::map<QString, Variable> vars_;  // key: upper-case name
+    // Names ordered by length, then by their code units: a statement's variables are
+    // found row after row, and no order of them means anything.
+    struct NameLess {
+        bool operator()(const QString& a, const QString& b) const noexcept {
+            if (a.size() != b.size()) return a.size() < b.size();
+            return std::memcmp(a.constData(), b.constData(),
+                               static_cast<std::size_t>(a.size()) * sizeof(QChar)) < 0;
+        }
+    };
+    std::map<QString, Variable, NameLess> vars_;  // key: upper-case name
     std::unique_ptr<zep::Statement> stmt_;
     QString preparedText_;
     QStringList preparedSql_;  // sql_ as it was when preparedText_ was taken from it

@@ -210,6 +210,45 @@ TEST_F(Dialect, ColumnTypesShapeWhatIsStored) {
     EXPECT_EQ(lastError, "ORA-00001: unique constraint (ZAMO.UQ_U) violated");
 }
 
+TEST_F(Dialect, BoundValuesMeetTheColumnRules) {
+    exec("create table T (K NUMBER(5) primary key, N NUMBER(5,2), W NUMBER(3), D DATE)");
+    struct Case {
+        const char* column;
+        int type;
+        QVariant value;
+        const char* stored;  // empty: refused
+        int code;
+    };
+    const Case cases[] = {
+        {"N", otFloat, 2.675, "2.68", 0},  // rounded on its decimal form
+        {"N", otFloat, 12.5, "12.5", 0},   {"N", otFloat, -0.125, "-0.13", 0},
+        {"N", otInteger, 7, "7", 0},       {"N", otString, "1.005", "1.01", 0},
+        {"N", otFloat, 999.999, "", 1438},  // rounds up past the precision
+        {"W", otFloat, -0.5, "-1", 0},     {"W", otFloat, 999.4, "999", 0},
+        {"W", otFloat, 999.6, "", 1438},   {"W", otInteger, 1000, "", 1438},
+        {"W", otInteger, -999, "-999", 0},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 = %2").arg(c.column, c.value.toString()).toStdString());
+        ++k;
+        const QString sql = QStringLiteral("insert into T (K, %1) values (:k, :v)").arg(c.column);
+        EXPECT_EQ(errorOf(sql, {{"k", otInteger, k}, {"v", c.type, c.value}}), c.code)
+            << lastError.toStdString();
+        if (c.code == 0) {
+            EXPECT_EQ(value(QStringLiteral("select %1 from T where K = %2").arg(c.column).arg(k)),
+                      c.stored);
+        }
+    }
+    // A date from to_date of a bound text, and NULL from an empty one.
+    exec("insert into T (K, D) values (:k, to_date(:d, 'DD.MM.YYYY'))",
+         {{"k", otInteger, 100}, {"d", otString, "05.01.2024"}});
+    exec("insert into T (K, D) values (:k, to_date(:d, 'DD.MM.YYYY'))",
+         {{"k", otInteger, 101}, {"d", otString, ""}});
+    EXPECT_EQ(rows("select K, D from T where K >= 100 order by K"),
+              (QStringList{"100|05.01.2024 00:00:00", "101|"}));
+}
+
 TEST_F(Dialect, EmptyTextBindsNull) {
     exec("create table T (A VARCHAR2(10), B NUMBER, C DATE)");
     exec("insert into T values (:a, :b, :c)",

@@ -725,6 +725,27 @@ class Gen {
     Catalog& cat_;
 };
 
+// Whether an SQL text is one call of the function named by prefix ("name("), the whole
+// text and nothing around it.
+bool isWholeCall(const QString& sql, QLatin1String prefix) {
+    if (!sql.startsWith(prefix) || !sql.endsWith(u')')) return false;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = prefix.size() - 1; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        if (!quote.isNull()) {
+            if (ch == quote) quote = QChar();  // a doubled quote reopens at once
+        } else if (ch == u'\'' || ch == u'"') {
+            quote = ch;
+        } else if (ch == u'(') {
+            ++depth;
+        } else if (ch == u')' && --depth == 0) {
+            return i == sql.size() - 1;
+        }
+    }
+    return false;
+}
+
 QString coerce(const ColumnInfo& c, const TableInfo& t, const QString& value) {
     if (value == QLatin1String("NULL")) return value;
     const QString where =
@@ -745,8 +766,11 @@ QString coerce(const ColumnInfo& c, const TableInfo& t, const QString& value) {
             .arg(where);
     if (c.type == QLatin1String("FLOAT"))
         return QStringLiteral("zep_number(%1, -1, -1, %2)").arg(value, where);
-    if (c.type == QLatin1String("DATE"))
+    if (c.type == QLatin1String("DATE")) {
+        // What to_date gives is a date or NULL already.
+        if (isWholeCall(value, QLatin1String("zep_to_date("))) return value;
         return QStringLiteral("zep_date(%1, %2)").arg(value, where);
+    }
     return value;
 }
 

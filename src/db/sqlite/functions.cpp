@@ -994,6 +994,10 @@ double truncDigits(double v, int digits) {
 
 double roundHalfAway(double v, int digits) {
     const double scale = powerOfTen(digits);
+    // A value that already has no more decimals than kept is whole once scaled; its
+    // decimal form is that whole number, and rounding leaves it as it is.
+    const double whole = v * scale;
+    if (whole == std::trunc(whole) && std::fabs(whole) < 1e14) return whole / scale;
     // Round on the value's decimal form so that 2.675 rounds to 2.68 as Oracle's decimal
     // numbers do, not to 2.67 as its binary neighbour would.
     return std::round(decimalScaled(v, scale)) / scale;
@@ -1222,33 +1226,51 @@ void fnNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const int precision = sqlite3_value_int(argv[1]);
         const int scale = sqlite3_value_int(argv[2]);
         const bool hasScale = sqlite3_value_int(argv[2]) != -1;
-        const Val raw = arg(argv[0]);
-        if (raw.isNull()) return sqlite3_result_null(ctx);
-        if (raw.type == Val::Date)
-            fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
-        if (raw.type == Val::Blob)
-            fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
-        Val n = number(raw);
-        if (hasScale && !(n.type == Val::Int && scale >= 0)) {
-            const double r = roundHalfAway(toDouble(n), scale);
-            if (scale <= 0 && std::fabs(r) < 9.0e15) {
-                n.type = Val::Int;
-                n.i = static_cast<qint64>(r);
-            } else {
-                n.type = Val::Real;
-                n.d = r;
+        // The number as a whole number or a real; numbers bound as such are read directly.
+        bool isInt = false;
+        qint64 i = 0;
+        double d = 0;
+        switch (sqlite3_value_type(argv[0])) {
+            case SQLITE_NULL:
+                return sqlite3_result_null(ctx);
+            case SQLITE_INTEGER:
+                isInt = true;
+                i = sqlite3_value_int64(argv[0]);
+                break;
+            case SQLITE_FLOAT:
+                d = sqlite3_value_double(argv[0]);
+                break;
+            default: {
+                const Val raw = arg(argv[0]);
+                if (raw.isNull()) return sqlite3_result_null(ctx);
+                if (raw.type == Val::Date)
+                    fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got DATE"));
+                if (raw.type == Val::Blob)
+                    fail(932, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
+                const Val n = number(raw);
+                isInt = n.type == Val::Int;
+                i = n.i;
+                d = n.d;
             }
+        }
+        if (hasScale && !(isInt && scale >= 0)) {
+            const double r = roundHalfAway(isInt ? static_cast<double>(i) : d, scale);
+            isInt = scale <= 0 && std::fabs(r) < 9.0e15;
+            if (isInt)
+                i = static_cast<qint64>(r);
+            else
+                d = r;
         }
         if (precision > 0) {
             const int intDigits = precision - (hasScale ? scale : 0);
             const double limit = powerOfTen(intDigits);
-            const double a =
-                n.type == Val::Int ? std::fabs(static_cast<double>(n.i)) : std::fabs(n.d);
+            const double a = isInt ? std::fabs(static_cast<double>(i)) : std::fabs(d);
             if (a >= limit)
                 fail(1438, QStringLiteral(
                                "value larger than specified precision allowed for this column"));
         }
-        resultVal(ctx, n);
+        if (isInt) return sqlite3_result_int64(ctx, i);
+        resultNumber(ctx, d);
     });
 }
 

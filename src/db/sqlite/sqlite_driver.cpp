@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -59,23 +60,26 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
 
 // Text as UTF-8 into out, whose room is kept from call to call.
 void utf8Into(const QString& s, std::string& out) {
-    out.clear();
+    // Three bytes at most per UTF-16 unit outside surrogates; written through a pointer.
+    out.resize(static_cast<std::size_t>(s.size()) * 3);
+    char* p = out.data();
     for (const QChar ch : s) {
         const char16_t c = ch.unicode();
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            *p++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(c)) {
             out = s.toUtf8().toStdString();  // pairs and strays as Qt encodes them
             return;
         } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 // A column as text in UTF-8 (valueText of columnValue, without building the value): text
@@ -130,8 +134,11 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep =
             }
             if (keep) {
                 utf8Into(s, *keep);
-                sqlite3_bind_text(st, idx, keep->data(), static_cast<int>(keep->size()),
-                                  SQLITE_STATIC);
+                // Text without an inner NUL is bound as terminated: SQLite then hands it
+                // to functions without copying it to terminate it.
+                const bool terminated = std::strlen(keep->c_str()) == keep->size();
+                sqlite3_bind_text(st, idx, keep->c_str(),
+                                  terminated ? -1 : static_cast<int>(keep->size()), SQLITE_STATIC);
                 return;
             }
             const QByteArray b = s.toUtf8();
@@ -1198,14 +1205,17 @@ class SqliteStatement : public Statement {
 
     void bind(const QString& name, const QVariant& value) override {
         // Names come upper-case from the components row after row: no copy for those.
-        binds_[name.isUpper() ? name : name.toUpper()] = value;
+        const auto [it, added] = binds_.try_emplace(upperName(name));
+        it->second = value;
+        if (added) ++bindsShape_;
     }
     void bindLob(const QString& name) override {
-        binds_.erase(name.toUpper());
+        if (binds_.erase(name.toUpper())) ++bindsShape_;
         lobVars_.insert(name.toUpper());
     }
     void clearBindings() override {
         binds_.clear();
+        ++bindsShape_;
         lobVars_.clear();
     }
 
@@ -1377,6 +1387,10 @@ class SqliteStatement : public Statement {
     std::vector<sqlite3_stmt*> steps_;
     std::vector<std::pair<QString, int>> cookies_;
     std::unordered_map<QString, QVariant, NameHash> binds_;
+    // Where each parameter of stmt_ finds its value in binds_ (nullptr: not bound), taken
+    // while binds_ keeps the same names (its elements stay where they are until erased).
+    quint64 bindsShape_ = 0, slotsShape_ = ~quint64(0);
+    std::vector<const QVariant*> slots_;
     QSet<QString> lobVars_;
     QHash<QString, QVariant> out_;
     QStringList assigned_;
@@ -1413,6 +1427,7 @@ class SqliteStatement : public Statement {
         };
         tr_ = fresh;
         gen_ = core_->generation;
+        slotsShape_ = ~quint64(0);  // the new text may have other parameters
         try {
             // A query that draws a sequence number writes; it runs on a fresh read.
             holdsRead_ = tr_->kind == Translated::Query &&
@@ -1450,6 +1465,14 @@ class SqliteStatement : public Statement {
         const bool own = st == stmt_ && !assigned;
         if (own && texts_.size() < static_cast<std::size_t>(t.params.size()))
             texts_.resize(static_cast<std::size_t>(t.params.size()));
+        if (own && slotsShape_ != bindsShape_) {
+            slots_.clear();
+            for (const QString& name : t.params) {
+                const auto b = binds_.find(name);
+                slots_.push_back(b == binds_.end() ? nullptr : &b->second);
+            }
+            slotsShape_ = bindsShape_;
+        }
         for (qsizetype i = 0; i < t.params.size(); ++i) {
             const QString& name = t.params[i];
             if (assigned) {
@@ -1459,9 +1482,15 @@ class SqliteStatement : public Statement {
                     continue;
                 }
             }
-            const auto b = binds_.find(name);
-            if (b == binds_.end()) fail(1008, QStringLiteral("not all variables bound"));
-            bindValue(st, static_cast<int>(i + 1), b->second,
+            const QVariant* value = nullptr;
+            if (own) {
+                value = slots_[static_cast<std::size_t>(i)];
+            } else {
+                const auto b = binds_.find(name);
+                if (b != binds_.end()) value = &b->second;
+            }
+            if (!value) fail(1008, QStringLiteral("not all variables bound"));
+            bindValue(st, static_cast<int>(i + 1), *value,
                       own ? &texts_[static_cast<std::size_t>(i)] : nullptr);
         }
     }
@@ -1841,6 +1870,7 @@ class SqliteDriver : public Driver {
     static void checkLogon(const QString& aliasDir, const QString& user, const QString& password) {
         const EOracleError denied(1017, QStringLiteral("invalid username/password; logon denied"));
         if (user.isEmpty() || password.isEmpty()) throw denied;
+        configureLibrary();
         sqlite3* cat = nullptr;
         if (sqlite3_open_v2(QDir::toNativeSeparators(cataloguePath(aliasDir)).toUtf8().constData(),
                             &cat, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

@@ -69,7 +69,19 @@ quint64 commitsInProcess() {
     return commits.load(std::memory_order_relaxed);
 }
 
+void configureLibrary() {
+    // No memory statistics: nothing reads them, and keeping them takes a process-wide
+    // lock on every allocation. The setting counts only before the library starts (a
+    // library already started keeps its own, and the call is refused harmlessly).
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 sqlite3* openDatabase(const QString& path, bool create) {
+    configureLibrary();
     sqlite3* db = nullptr;
     const int flags =
         SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -127,6 +139,7 @@ std::vector<CatalogueUser> catalogueUsers(const QString& aliasDir) {
     std::vector<CatalogueUser> out;
     const QString path = cataloguePath(aliasDir);
     if (!QFileInfo::exists(path)) return out;
+    configureLibrary();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &db,
                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

@@ -23,6 +23,8 @@ QString schemaPath(const QString& aliasDir, const QString& user);
 // system's scripts upper-case them.
 QString passwordHash(const QString& salt, const QString& password);
 
+// Sets the SQLite library up for this process before its first database opens.
+void configureLibrary();
 // Opens a SQLite file (creating it when create is set) with the pragmas every file of
 // the embedded database uses. Raises EOracleError.
 sqlite3* openDatabase(const QString& path, bool create);
