@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +19,32 @@ int numberChars(qint64 v, char* out) {
     return static_cast<int>(std::to_chars(out, out + kNumberChars, v).ptr - out);
 }
 
+namespace {
+
+// The digits of a number with a few decimals, the kind a transfer reads most: a = m / 10^k
+// for a whole m below 10^15 and the fewest such k. Such a decimal is the only one of
+// fifteen digits or fewer that reads back as a, so its digits are the ones the general
+// conversion below finds, without its cost. False for other numbers.
+bool fewDecimals(double a, char* digits, int& nd, int& exp) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    for (int k = 0; k < 10; ++k) {
+        const double m = a * kPowers[k];
+        if (m >= 1e15) return false;
+        if (m != std::trunc(m) || m / kPowers[k] != a) continue;
+        char buf[20];
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(m));
+        const int n = static_cast<int>(res.ptr - buf);
+        nd = n;
+        while (nd > 1 && buf[nd - 1] == '0') --nd;
+        std::memcpy(digits, buf, static_cast<std::size_t>(nd));
+        exp = n - 1 - k;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int numberChars(double v, bool leadingZero, char* out) {
     auto put = [out](const char* text) {
         const int n = static_cast<int>(std::strlen(text));
@@ -31,30 +58,31 @@ int numberChars(double v, bool leadingZero, char* out) {
     // 0.3 and 10/3 reads 3.33333333333333, as a decimal database would show them, and
     // written out without an exponent. Every number a transfer reads passes through
     // here: it is built in place, with no allocation.
-    // The shortest text that reads back as v is those digits whenever it has no more than
-    // fifteen (it lies within half a unit of the fifteenth digit of v), and it is
-    // several times quicker to find; longer ones are rounded to fifteen.
-    char sci[32];  // "-d.dddddddddddddddde-308"
-    auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
-    if (std::count_if(sci, std::find(sci, res.ptr, 'e'),
-                      [](char c) { return c >= '0' && c <= '9'; }) > 15)
-        res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
-    const char* p = sci;
-    const bool neg = *p == '-';
-    if (neg) ++p;
-    const char* end = res.ptr;
-    const char* e = std::find(p, end, 'e');
+    const bool neg = v < 0;
     char digits[24];
     int nd = 0;
-    for (const char* q = p; q < e; ++q)
-        if (*q != '.') digits[nd++] = *q;
-    while (nd > 1 && digits[nd - 1] == '0') --nd;
-    const char* x = e + 1;
-    const bool negExp = *x == '-';
-    if (*x == '-' || *x == '+') ++x;
     int exp = 0;
-    std::from_chars(x, end, exp);
-    if (negExp) exp = -exp;
+    if (!fewDecimals(std::fabs(v), digits, nd, exp)) {
+        // The shortest text that reads back as v is those digits whenever it has no more
+        // than fifteen (it lies within half a unit of the fifteenth digit of v), and it is
+        // several times quicker to find; longer ones are rounded to fifteen.
+        char sci[32];  // "-d.dddddddddddddddde-308"
+        auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+        if (std::count_if(sci, std::find(sci, res.ptr, 'e'),
+                          [](char c) { return c >= '0' && c <= '9'; }) > 15)
+            res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
+        const char* p = sci + (neg ? 1 : 0);
+        const char* end = res.ptr;
+        const char* e = std::find(p, end, 'e');
+        for (const char* q = p; q < e; ++q)
+            if (*q != '.') digits[nd++] = *q;
+        while (nd > 1 && digits[nd - 1] == '0') --nd;
+        const char* x = e + 1;
+        const bool negExp = *x == '-';
+        if (*x == '-' || *x == '+') ++x;
+        std::from_chars(x, end, exp);
+        if (negExp) exp = -exp;
+    }
     const int point = exp + 1;  // digits before the decimal point: 0.d1d2... * 10^point
     int o = 0;
     if (neg) out[o++] = '-';

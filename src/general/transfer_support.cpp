@@ -1,5 +1,6 @@
 #include "general/transfer_support.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -143,6 +144,11 @@ bool isBlank(std::string_view bytes) {
 }
 
 bool sameText(std::string_view utf8, std::string_view bytes) {
+    // Equal bytes that are all ASCII read the same in both encodings: most values of a
+    // refresh that finds nothing new end here.
+    if (utf8 == bytes &&
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
+        return true;
     std::size_t u = 0;
     const std::size_t n = utf8.size();
     auto next = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };

@@ -85,17 +85,21 @@ void utf8Into(const QString& s, std::string& out) {
 // A column as text in UTF-8 (valueText of columnValue, without building the value): text
 // as SQLite holds it, numbers and dates written into scratch.
 std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
+    // Numbers and dates are written into scratch's room, which is made once and kept:
+    // the view covers what was written.
+    auto room = [&scratch] {
+        if (scratch.size() < static_cast<std::size_t>(kNumberChars))
+            scratch.resize(static_cast<std::size_t>(kNumberChars));
+        return scratch.data();
+    };
+    auto written = [&scratch](int n) {
+        return std::string_view(scratch.data(), static_cast<std::size_t>(n));
+    };
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_INTEGER:
-            scratch.resize(kNumberChars);
-            scratch.resize(static_cast<std::size_t>(
-                numberChars(static_cast<qint64>(sqlite3_column_int64(st, i)), scratch.data())));
-            return scratch;
+            return written(numberChars(static_cast<qint64>(sqlite3_column_int64(st, i)), room()));
         case SQLITE_FLOAT:
-            scratch.resize(kNumberChars);
-            scratch.resize(static_cast<std::size_t>(
-                numberChars(sqlite3_column_double(st, i), true, scratch.data())));
-            return scratch;
+            return written(numberChars(sqlite3_column_double(st, i), true, room()));
         case SQLITE_TEXT: {
             // Read as bytes: SQLite then hands out the row's own bytes instead of copying
             // them to add the terminating zero that sqlite3_column_text promises.
@@ -105,11 +109,7 @@ std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
         case SQLITE_BLOB: {
             const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
             const int n = sqlite3_column_bytes(st, i);
-            if (isEncodedDate(p, n)) {
-                scratch.resize(19);
-                scratch.resize(static_cast<std::size_t>(encodedDateChars(p, n, scratch.data())));
-                return scratch;
-            }
+            if (isEncodedDate(p, n)) return written(encodedDateChars(p, n, room()));
             scratch = QByteArray(p, n).toHex().toStdString();
             return scratch;
         }
