@@ -174,14 +174,43 @@ void VariableStatement::DeleteVariables() {
     varsChanged_ = true;
 }
 
+namespace {
+
+std::size_t nameHash(const QString& s) {
+    std::size_t h = 1469598103934665603ull;
+    for (const QChar c : s) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+VariableStatement::Variable* VariableStatement::findVariable(const QString& upper) {
+    const std::size_t h = nameHash(upper);
+    for (Variable& v : vars_)
+        if (v.hash == h && v.key == upper) return &v;
+    return nullptr;
+}
+
+const VariableStatement::Variable* VariableStatement::findVariable(const QString& upper) const {
+    return const_cast<VariableStatement*>(this)->findVariable(upper);
+}
+
 void VariableStatement::DeclareVariable(const QString& name, int typeCode) {
     if (typeCode != otInteger && typeCode != otFloat && typeCode != otString &&
         typeCode != otDate && typeCode != otCLOB)
         throw EOracleError(QStringLiteral("Variable %1: unknown type %2").arg(name).arg(typeCode));
     Variable v;
     v.name = name;
+    v.key = name.toUpper();
+    v.hash = nameHash(v.key);
     v.type = typeCode;
-    vars_[name.toUpper()] = v;
+    if (Variable* old = findVariable(v.key))
+        *old = v;
+    else
+        vars_.push_back(v);
     varsChanged_ = true;
 }
 
@@ -269,35 +298,35 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
 }  // namespace
 
 void VariableStatement::SetVariable(const QString& name, const QVariant& value) {
-    auto it = vars_.find(upperName(name));
-    if (it == vars_.end())
+    Variable* v = findVariable(upperName(name));
+    if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
-    it->second.value = convertTo(name, it->second.type, value);
-    it->second.lob = nullptr;
+    v->value = convertTo(name, v->type, value);
+    v->lob = nullptr;
 }
 
 void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob) {
-    auto it = vars_.find(upperName(name));
-    if (it == vars_.end())
+    Variable* v = findVariable(upperName(name));
+    if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
-    if (it->second.type != otCLOB)
+    if (v->type != otCLOB)
         throw EOracleError(
             QStringLiteral("Variable %1 is not a CLOB variable (type 112)").arg(name));
-    it->second.lob = lob;
+    v->lob = lob;
 }
 
 QVariant VariableStatement::GetVariable(const QString& name) const {
-    auto it = vars_.find(upperName(name));
-    if (it == vars_.end())
+    const Variable* v = findVariable(upperName(name));
+    if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
-    return it->second.value;
+    return v->value;
 }
 
 QStringList VariableStatement::assignedVariables() const {
     QStringList out;
     if (!stmt_) return out;
     for (const QString& n : stmt_->assignedVariables())
-        if (vars_.count(n)) out << n;
+        if (findVariable(n)) out << n;
     return out;
 }
 
@@ -330,12 +359,12 @@ zep::Statement& VariableStatement::run() {
     // declarations changed, so that a variable no longer declared is not bound.
     if (varsChanged_) stmt_->clearBindings();
     varsChanged_ = false;
-    for (auto& [key, v] : vars_) {
+    for (Variable& v : vars_) {
         v.assigned = false;
         if (v.type == otCLOB && v.lob) {
-            stmt_->bindLob(key);
+            stmt_->bindLob(v.key);
         } else {
-            stmt_->bind(key, v.value);
+            stmt_->bind(v.key, v.value);
         }
     }
     stmt_->execute();
@@ -348,15 +377,15 @@ void VariableStatement::collectOut() {
     // A CLOB handle always takes what this execution returned into it, and an invalid
     // locator when it returned nothing (an update of no row), so that a Write never lands
     // in the row of an earlier execution.
-    for (auto& [key, v] : vars_)
-        if (v.type == otCLOB && v.lob) v.lob->setRef(stmt_->outLob(key));
+    for (Variable& v : vars_)
+        if (v.type == otCLOB && v.lob) v.lob->setRef(stmt_->outLob(v.key));
     if (stmt_->isQuery()) return;  // a select assigns no variable
     for (const QString& n : stmt_->assignedVariables()) {
-        auto it = vars_.find(n);
-        if (it == vars_.end()) continue;
-        Variable& v = it->second;
-        v.assigned = true;
-        if (!(v.type == otCLOB && v.lob)) v.value = convertTo(v.name, v.type, stmt_->outValue(n));
+        Variable* v = findVariable(n);
+        if (!v) continue;
+        v->assigned = true;
+        if (!(v->type == otCLOB && v->lob))
+            v->value = convertTo(v->name, v->type, stmt_->outValue(n));
     }
 }
 

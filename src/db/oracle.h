@@ -26,9 +26,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <cstring>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "db/driver.h"
 #include "db/oracle_error.h"
@@ -185,6 +184,8 @@ class VariableStatement {
   protected:
     struct Variable {
         QString name;  // as declared
+        QString key;   // upper case
+        std::size_t hash = 0;
         int type = otString;
         QVariant value;
         TLOBLocator* lob = nullptr;
@@ -201,16 +202,11 @@ class VariableStatement {
   private:
     TOracleSession* session_;
     QStringList sql_;
-    // Names ordered by length, then by their code units: a statement's variables are
-    // found row after row, and no order of them means anything.
-    struct NameLess {
-        bool operator()(const QString& a, const QString& b) const noexcept {
-            if (a.size() != b.size()) return a.size() < b.size();
-            return std::memcmp(a.constData(), b.constData(),
-                               static_cast<std::size_t>(a.size()) * sizeof(QChar)) < 0;
-        }
-    };
-    std::map<QString, Variable, NameLess> vars_;  // key: upper-case name
+    // The declared variables, found by their upper-case names: a handful per statement,
+    // set row after row, so they lie side by side and are told apart by a hash first.
+    std::vector<Variable> vars_;
+    Variable* findVariable(const QString& upper);
+    const Variable* findVariable(const QString& upper) const;
     std::unique_ptr<zep::Statement> stmt_;
     QString preparedText_;
     QStringList preparedSql_;  // sql_ as it was when preparedText_ was taken from it

@@ -119,6 +119,7 @@ class Refresh {
     bool numberIsFree(qlonglong n);
     void failed(const QString& errorText, const QString& dbMessage);
     void resultLine(const QString& text);
+    void resultLine(std::string_view bytes);  // in the file's encoding
     void showCounters();
     [[noreturn]] void badValue(int column, const QString& text, const QString& what);
     QString where(int column) const;
@@ -156,6 +157,8 @@ class Refresh {
     std::vector<QString> translated_;  // translated value per column
     std::vector<int> lookupIndex_;     // per column: its column in the look-up's rows, -1: not yet
     std::vector<int> numberCheck_;     // per column: 0 none, otInteger or otFloat
+    std::vector<std::string> keyNames_;  // per key: its column's name in the file's encoding
+    std::string line_;                   // a result line being put together
 };
 
 QString Refresh::where(int column) const {
@@ -301,7 +304,11 @@ qlonglong Refresh::nextNumber() {
 }
 
 void Refresh::resultLine(const QString& text) {
-    if (!result_.line(text))
+    resultLine(toAnsi(text));
+}
+
+void Refresh::resultLine(std::string_view bytes) {
+    if (!result_.line(bytes))
         throw TransferError(QStringLiteral("Napaka pri pisanju v: ") +
                             QString::fromUtf8(result_.path().c_str()));
 }
@@ -474,6 +481,9 @@ bool Refresh::setUp() {
     if (!prepareAutoNumbering()) return false;
 
     st_ = sestaviStavke(opis_);
+    keyNames_.clear();
+    for (int col : st_.keyColumns)
+        keyNames_.push_back(toAnsi(opis_.aKolone[static_cast<std::size_t>(col)].imePolja));
     for (const QString& t : st_.wrongTypes)
         person_.showMessage(QStringLiteral("NAPAČEN TIP : ") + t);
     setStatement(rs_.quInsert, st_.insertSql, st_.insertVars);
@@ -541,15 +551,25 @@ void Refresh::processRecord() {
     }
     if (translationFailed) return;  // its code is unknown here: nothing to compare or write
 
-    // The key text of the result file and the error text of a question.
-    auto keyTexts = [&](QString* keyText, QString* errorText) {
+    auto keyValue = [&](std::size_t k) -> const QString& {
+        const int col = st_.keyColumns[k];
+        const std::size_t c = static_cast<std::size_t>(col);
+        return translationOf_[c] >= 0 ? translated_[c] : text(col);
+    };
+    // The result file's line of the record: the prefix and its key, put together as the
+    // file's bytes (a line for every new record of a long run).
+    auto keyLine = [&](const char* prefix) {
+        line_.assign(prefix);
+        for (std::size_t k = 0; k < opis_.aKljuc.size(); ++k)
+            line_.append(" ").append(keyNames_[k]).append("  ").append(toAnsi(keyValue(k)));
+        resultLine(line_);
+    };
+    // The error text of a question.
+    auto keyTexts = [&](QString* errorText) {
         for (std::size_t k = 0; k < opis_.aKljuc.size(); ++k) {
-            const int col = st_.keyColumns[k];
-            const std::size_t c = static_cast<std::size_t>(col);
-            const QString& value = translationOf_[c] >= 0 ? translated_[c] : text(col);
-            const QString& name = opis_.aKolone[c].imePolja;
-            if (keyText) keyText->append(u' ').append(name).append(u"  ").append(value);
-            if (errorText) errorText->append(name).append(u" (").append(value).append(u") ");
+            const QString& name =
+                opis_.aKolone[static_cast<std::size_t>(st_.keyColumns[k])].imePolja;
+            errorText->append(name).append(u" (").append(keyValue(k)).append(u") ");
         }
     };
 
@@ -560,7 +580,7 @@ void Refresh::processRecord() {
         } catch (const EOracleError&) {
         }
         QString errorText;
-        keyTexts(nullptr, &errorText);
+        keyTexts(&errorText);
         failed(errorText, e.message());
     };
 
@@ -574,10 +594,8 @@ void Refresh::processRecord() {
 
     if (isNew) {
         ++c_.novih;
-        QString keyText;
-        keyTexts(&keyText, nullptr);
-        if (!keyText.isEmpty()) {
-            resultLine(QStringLiteral("NOVO: ") + keyText);
+        if (!opis_.aKljuc.empty()) {
+            keyLine("NOVO: ");
             resultHasChanges_ = true;
         }
         if (checkOnly_ || !mayWrite) return;
@@ -649,9 +667,7 @@ void Refresh::processRecord() {
     if (differences.isEmpty()) return;
 
     ++c_.razlicnih;
-    QString keyText;
-    keyTexts(&keyText, nullptr);
-    resultLine(QStringLiteral("POPR: ") + keyText);
+    keyLine("POPR: ");
     for (const QString& d : differences) resultLine(d);
     resultHasChanges_ = true;
     if (checkOnly_ || !mayWrite) return;

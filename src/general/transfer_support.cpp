@@ -201,9 +201,12 @@ bool ResultFile::create(FileSystem& fs, const std::string& path) {
 }
 
 bool ResultFile::line(const QString& text) {
+    return line(toAnsi(text));
+}
+
+bool ResultFile::line(std::string_view bytes) {
     if (!file_ || failed_) return false;
-    buffer_ += toAnsi(text);
-    buffer_ += "\r\n";
+    buffer_.append(bytes).append("\r\n");
     return buffer_.size() < 64 * 1024 || flush();
 }
 

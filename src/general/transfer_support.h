@@ -53,6 +53,7 @@ class ResultFile {
     bool create(FileSystem& fs, const std::string& path);
     // Appends a line. False when a write failed (the file then stays as far as written).
     bool line(const QString& text);
+    bool line(std::string_view bytes);  // the line in the file's encoding
     // Writes what is buffered, syncs and closes. False when a write failed.
     bool close();
     const std::string& path() const { return path_; }
