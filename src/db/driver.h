@@ -24,15 +24,16 @@
 
 namespace zep {
 
-// A bind variable's name in upper case. Names come upper case from the components row
-// after row; for those nothing is copied, and the check stays a plain scan of ASCII.
-inline QString upperName(const QString& name) {
+// Whether a bind variable's name is upper case already. Names come upper case from the
+// components row after row: for those the check is a plain scan of ASCII, and the name is
+// used as it is, not copied.
+inline bool isUpperName(const QString& name) {
     for (const QChar c : name) {
         const char16_t u = c.unicode();
-        if (u >= u'a' && u <= u'z') return name.toUpper();
-        if (u >= 0x80) return name.isUpper() ? name : name.toUpper();
+        if (u >= u'a' && u <= u'z') return false;
+        if (u >= 0x80) return name.isUpper();
     }
-    return name;
+    return true;
 }
 
 // Where a CLOB lives: the driver fills it when a "returning COL into :VAR" clause

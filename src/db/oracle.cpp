@@ -187,15 +187,16 @@ std::size_t nameHash(const QString& s) {
 
 }  // namespace
 
-VariableStatement::Variable* VariableStatement::findVariable(const QString& upper) {
-    const std::size_t h = nameHash(upper);
+VariableStatement::Variable* VariableStatement::findVariable(const QString& name) {
+    if (!isUpperName(name)) return findVariable(name.toUpper());
+    const std::size_t h = nameHash(name);
     for (Variable& v : vars_)
-        if (v.hash == h && v.key == upper) return &v;
+        if (v.hash == h && v.key == name) return &v;
     return nullptr;
 }
 
-const VariableStatement::Variable* VariableStatement::findVariable(const QString& upper) const {
-    return const_cast<VariableStatement*>(this)->findVariable(upper);
+const VariableStatement::Variable* VariableStatement::findVariable(const QString& name) const {
+    return const_cast<VariableStatement*>(this)->findVariable(name);
 }
 
 void VariableStatement::DeclareVariable(const QString& name, int typeCode) {
@@ -298,7 +299,7 @@ QVariant convertTo(const QString& name, int type, const QVariant& value) {
 }  // namespace
 
 void VariableStatement::SetVariable(const QString& name, const QVariant& value) {
-    Variable* v = findVariable(upperName(name));
+    Variable* v = findVariable(name);
     if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     v->value = convertTo(name, v->type, value);
@@ -306,7 +307,7 @@ void VariableStatement::SetVariable(const QString& name, const QVariant& value) 
 }
 
 void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob) {
-    Variable* v = findVariable(upperName(name));
+    Variable* v = findVariable(name);
     if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     if (v->type != otCLOB)
@@ -316,7 +317,7 @@ void VariableStatement::SetComplexVariable(const QString& name, TLOBLocator* lob
 }
 
 QVariant VariableStatement::GetVariable(const QString& name) const {
-    const Variable* v = findVariable(upperName(name));
+    const Variable* v = findVariable(name);
     if (!v)
         throw EOracleError(QStringLiteral("Variable ") + name + QStringLiteral(" not declared"));
     return v->value;

@@ -202,11 +202,12 @@ class VariableStatement {
   private:
     TOracleSession* session_;
     QStringList sql_;
-    // The declared variables, found by their upper-case names: a handful per statement,
-    // set row after row, so they lie side by side and are told apart by a hash first.
+    // The declared variables: a handful per statement, set row after row, so they lie
+    // side by side and are told apart by a hash of the upper-case name first.
     std::vector<Variable> vars_;
-    Variable* findVariable(const QString& upper);
-    const Variable* findVariable(const QString& upper) const;
+    // The variable of a name in any case; nullptr when none is declared.
+    Variable* findVariable(const QString& name);
+    const Variable* findVariable(const QString& name) const;
     std::unique_ptr<zep::Statement> stmt_;
     QString preparedText_;
     QStringList preparedSql_;  // sql_ as it was when preparedText_ was taken from it

@@ -240,6 +240,14 @@ TEST_F(Dialect, BoundValuesMeetTheColumnRules) {
                       c.stored);
         }
     }
+    // Text holding a NUL character is bound whole, not cut at the NUL.
+    exec("create table S (T VARCHAR2(5))");
+    exec("insert into S values (:t)",
+         {{"t", otString, QStringLiteral("a") + QChar(0) + QStringLiteral("b")}});
+    EXPECT_EQ(value("select length(T) from S"), "3");
+    EXPECT_EQ(errorOf("insert into S values (:t)",
+                      {{"t", otString, QStringLiteral("abc") + QChar(0) + QStringLiteral("de")}}),
+              12899);
     // A date from to_date of a bound text, and NULL from an empty one.
     exec("insert into T (K, D) values (:k, to_date(:d, 'DD.MM.YYYY'))",
          {{"k", otInteger, 100}, {"d", otString, "05.01.2024"}});

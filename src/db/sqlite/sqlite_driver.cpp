@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -58,21 +57,24 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     }
 }
 
-// Text as UTF-8 into out, whose room is kept from call to call.
-void utf8Into(const QString& s, std::string& out) {
+// Text as UTF-8 into out, whose room is kept from call to call. True when the text holds
+// no NUL character (SQLite may then take it as terminated).
+bool utf8Into(const QString& s, std::string& out) {
     // Three bytes at most per UTF-16 unit outside surrogates; written through a pointer.
     out.resize(static_cast<std::size_t>(s.size()) * 3);
     char* p = out.data();
+    bool nul = false;
     for (const QChar ch : s) {
         const char16_t c = ch.unicode();
         if (c < 0x80) {
+            nul |= c == 0;
             *p++ = static_cast<char>(c);
         } else if (c < 0x800) {
             *p++ = static_cast<char>(0xC0 | (c >> 6));
             *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(c)) {
             out = s.toUtf8().toStdString();  // pairs and strays as Qt encodes them
-            return;
+            return !s.contains(QChar(0));
         } else {
             *p++ = static_cast<char>(0xE0 | (c >> 12));
             *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -80,6 +82,7 @@ void utf8Into(const QString& s, std::string& out) {
         }
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
+    return !nul;
 }
 
 // A column as text in UTF-8 (valueText of columnValue, without building the value): text
@@ -133,10 +136,9 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep =
                 return;
             }
             if (keep) {
-                utf8Into(s, *keep);
                 // Text without an inner NUL is bound as terminated: SQLite then hands it
                 // to functions without copying it to terminate it.
-                const bool terminated = std::strlen(keep->c_str()) == keep->size();
+                const bool terminated = utf8Into(s, *keep);
                 sqlite3_bind_text(st, idx, keep->c_str(),
                                   terminated ? -1 : static_cast<int>(keep->size()), SQLITE_STATIC);
                 return;
@@ -1205,7 +1207,8 @@ class SqliteStatement : public Statement {
 
     void bind(const QString& name, const QVariant& value) override {
         // Names come upper-case from the components row after row: no copy for those.
-        const auto [it, added] = binds_.try_emplace(upperName(name));
+        const auto [it, added] =
+            isUpperName(name) ? binds_.try_emplace(name) : binds_.try_emplace(name.toUpper());
         it->second = value;
         if (added) ++bindsShape_;
     }
