@@ -225,7 +225,18 @@ QVariant Refresh::valueByType(int column) {
     if (translationOf_[c] >= 0) return convert(column, translated_[c], r.variableType);
     if (r.automatic || r.memo) return QVariant();
     const tipKolone& k = opis_.aKolone[c];
-    if (numberCheck_[c] != 0) return convert(column, text(column), numberCheck_[c]);
+    if (numberCheck_[c] != 0) {
+        // Read from the field's bytes; only what they cannot give goes through the text,
+        // which reports it.
+        const std::string_view bytes = raw_[c];
+        if (isBlank(bytes)) return QVariant();
+        long long whole = 0;
+        double real = 0;
+        if (numberCheck_[c] == otInteger ? wholeNumber(bytes, whole) : floatNumber(bytes, real))
+            return numberCheck_[c] == otInteger ? QVariant(static_cast<qlonglong>(whole))
+                                                : QVariant(real);
+        return convert(column, text(column), numberCheck_[c]);
+    }
     if (r.date) {
         const QString d = text(column).left(k.dolzina);
         return d.isEmpty() ? QVariant() : QVariant(d);
