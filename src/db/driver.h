@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,17 @@ inline bool isUpperName(const QString& name) {
         if (u >= 0x80) return name.isUpper();
     }
     return true;
+}
+
+// A cheap hash for the short upper-case names of bind variables, found row after row
+// (Qt's seeded string hash costs more than the rest of a bind).
+inline std::size_t nameHash(const QString& name) {
+    std::size_t h = 1469598103934665603ull;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 // Where a CLOB lives: the driver fills it when a "returning COL into :VAR" clause

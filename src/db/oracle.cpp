@@ -174,19 +174,6 @@ void VariableStatement::DeleteVariables() {
     varsChanged_ = true;
 }
 
-namespace {
-
-std::size_t nameHash(const QString& s) {
-    std::size_t h = 1469598103934665603ull;
-    for (const QChar c : s) {
-        h ^= c.unicode();
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-}  // namespace
-
 VariableStatement::Variable* VariableStatement::findVariable(const QString& name) {
     if (!isUpperName(name)) return findVariable(name.toUpper());
     const std::size_t h = nameHash(name);

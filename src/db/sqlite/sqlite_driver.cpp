@@ -190,17 +190,8 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep =
     }
 }
 
-// A cheap hash for the short upper-case variable names a statement binds per row (Qt's
-// seeded string hash costs more than the rest of a bind).
 struct NameHash {
-    size_t operator()(const QString& s) const noexcept {
-        size_t h = 1469598103934665603ull;
-        for (QChar c : s) {
-            h ^= c.unicode();
-            h *= 1099511628211ull;
-        }
-        return h;
-    }
+    size_t operator()(const QString& s) const noexcept { return nameHash(s); }
 };
 
 // The schema order for attaching: the installation's own schemas first.
