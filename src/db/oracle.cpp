@@ -175,10 +175,24 @@ void VariableStatement::DeleteVariables() {
 }
 
 VariableStatement::Variable* VariableStatement::findVariable(const QString& name) {
+    // A caller that sets its variables row after row, in the order it declared them and
+    // by the names it declared them with, finds each at once: the name is the declared
+    // one when it shares its characters (the variable keeps them alive).
+    if (next_ < vars_.size()) {
+        Variable& v = vars_[next_];
+        if (v.name.size() == name.size() && v.name.constData() == name.constData()) {
+            ++next_;
+            return &v;
+        }
+    }
     if (!isUpperName(name)) return findVariable(name.toUpper());
     const std::size_t h = nameHash(name);
-    for (Variable& v : vars_)
-        if (v.hash == h && v.key == name) return &v;
+    for (std::size_t i = 0; i < vars_.size(); ++i) {
+        if (vars_[i].hash == h && vars_[i].key == name) {
+            next_ = i + 1;
+            return &vars_[i];
+        }
+    }
     return nullptr;
 }
 

@@ -205,6 +205,7 @@ class VariableStatement {
     // The declared variables: a handful per statement, set row after row, so they lie
     // side by side and are told apart by a hash of the upper-case name first.
     std::vector<Variable> vars_;
+    mutable std::size_t next_ = 0;  // the variable after the one found last
     // The variable of a name in any case; nullptr when none is declared.
     Variable* findVariable(const QString& name);
     const Variable* findVariable(const QString& name) const;

@@ -581,6 +581,45 @@ TEST_F(Components, StatementIsPreparedOncePerText) {
     EXPECT_EQ(counting->prepares, 5);
 }
 
+// Variables set row after row find their values' places by the names the statement
+// keeps: set in another order, spelt in another case, given as new strings, or declared
+// anew, every value still reaches its own column.
+TEST_F(Components, VariablesReachTheirColumnsWhateverTheOrderAndSpelling) {
+    TOracleQuery ins(session.get());
+    ins.sql() << "insert into KR031ORG (SIFRA031, CODE_031, DESC_031) values (:k, :c, :d)";
+    const QString k = "K", c = "C", d = "d";
+    auto declare = [&](const QStringList& order) {
+        ins.DeleteVariables();
+        for (const QString& n : order) ins.DeclareVariable(n, n == k ? otInteger : otString);
+    };
+    declare({k, c, d});
+    auto fresh = [](const char* text) { return QString::fromLatin1(text); };
+    int row = 100;
+    auto insert = [&](const std::vector<std::pair<QString, int>>& order) {
+        ++row;
+        for (const auto& [name, which] : order)
+            ins.SetVariable(name, which == 0   ? QVariant(row)
+                                  : which == 1 ? QVariant(QStringLiteral("C%1").arg(row))
+                                               : QVariant(QStringLiteral("D%1").arg(row)));
+        ins.Execute();
+    };
+    for (int round = 0; round < 3; ++round) {
+        insert({{k, 0}, {c, 1}, {d, 2}});                             // as declared
+        insert({{d, 2}, {k, 0}, {c, 1}});                             // another order
+        insert({{fresh("K"), 0}, {fresh("C"), 1}, {fresh("D"), 2}});  // new strings
+        insert({{fresh("c"), 1}, {fresh("d"), 2}, {fresh("k"), 0}});  // lower case
+    }
+    declare({d, c, k});  // declared anew, in another order
+    insert({{k, 0}, {c, 1}, {d, 2}});
+    insert({{fresh("D"), 2}, {fresh("c"), 1}, {k, 0}});
+    session->Commit();
+    QStringList expected;
+    for (int r = 101; r <= row; ++r) expected << QStringLiteral("%1|C%1|D%1").arg(r);
+    EXPECT_EQ(rows("select SIFRA031, CODE_031, DESC_031 from KR031ORG where SIFRA031 > 100 "
+                   "order by SIFRA031"),
+              expected);
+}
+
 TEST_F(Components, StatementsOutliveTheirConnection) {
     TOracleDataSet d(session.get());
     d.sql() << "select * from KR031ORG";

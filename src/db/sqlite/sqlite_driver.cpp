@@ -1197,11 +1197,32 @@ class SqliteStatement : public Statement {
     bool isQuery() const override { return tr_->kind == Translated::Query; }
 
     void bind(const QString& name, const QVariant& value) override {
-        // Names come upper-case from the components row after row: no copy for those.
+        // The components bind the same names in the same order before every execution:
+        // a name finds its value's place at once when it is the name bound at that turn
+        // last time (the record keeps those characters alive, so sharing them means
+        // being that name).
+        if (bindTurn_ < bindOrder_.size() && orderShape_ == bindsShape_) {
+            const auto& [known, place] = bindOrder_[bindTurn_];
+            if (known.size() == name.size() && known.constData() == name.constData()) {
+                *place = value;
+                ++bindTurn_;
+                return;
+            }
+        }
+        // Names come upper-case from the components: no copy for those.
         const auto [it, added] =
             isUpperName(name) ? binds_.try_emplace(name) : binds_.try_emplace(name.toUpper());
         it->second = value;
         if (added) ++bindsShape_;
+        if (orderShape_ != bindsShape_) {
+            bindOrder_.clear();
+            orderShape_ = bindsShape_;
+        }
+        if (bindTurn_ < bindOrder_.size())
+            bindOrder_[bindTurn_] = {name, &it->second};
+        else if (bindTurn_ == bindOrder_.size())
+            bindOrder_.emplace_back(name, &it->second);
+        ++bindTurn_;
     }
     void bindLob(const QString& name) override {
         if (binds_.erase(name.toUpper())) ++bindsShape_;
@@ -1214,6 +1235,7 @@ class SqliteStatement : public Statement {
     }
 
     void execute() override {
+        bindTurn_ = 0;  // the bindings before the next execution start again
         try {
             run();
         } catch (const StaleRead&) {
@@ -1385,6 +1407,11 @@ class SqliteStatement : public Statement {
     // while binds_ keeps the same names (its elements stay where they are until erased).
     quint64 bindsShape_ = 0, slotsShape_ = ~quint64(0);
     std::vector<const QVariant*> slots_;
+    // The names in the order they were bound before the last execution, with their
+    // value's place in binds_, while binds_ keeps the same names.
+    std::vector<std::pair<QString, QVariant*>> bindOrder_;
+    quint64 orderShape_ = ~quint64(0);
+    std::size_t bindTurn_ = 0;
     QSet<QString> lobVars_;
     QHash<QString, QVariant> out_;
     QStringList assigned_;
