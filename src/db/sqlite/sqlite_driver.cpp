@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "db/oracle_values.h"
@@ -57,12 +59,29 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
     }
 }
 
-// Text as UTF-8 into out, whose room is kept from call to call. True when the text holds
-// no NUL character (SQLite may then take it as terminated).
-bool utf8Into(const QString& s, std::string& out) {
+// Room for a text parameter's UTF-8, kept while the statement binds it; it only grows, and
+// what is written into it is not cleared first.
+class TextRoom {
+  public:
+    char* reserve(std::size_t n) {
+        if (n > capacity_) {
+            data_ = std::make_unique_for_overwrite<char[]>(n);
+            capacity_ = n;
+        }
+        return data_.get();
+    }
+
+  private:
+    std::unique_ptr<char[]> data_;
+    std::size_t capacity_ = 0;
+};
+
+// Text as UTF-8 into room, followed by a NUL. Gives the text's bytes and whether the text
+// holds no NUL character of its own (SQLite may then take it as terminated).
+std::pair<std::string_view, bool> utf8Into(const QString& s, TextRoom& room) {
     // Three bytes at most per UTF-16 unit outside surrogates; written through a pointer.
-    out.resize(static_cast<std::size_t>(s.size()) * 3);
-    char* p = out.data();
+    char* const begin = room.reserve(static_cast<std::size_t>(s.size()) * 3 + 1);
+    char* p = begin;
     bool nul = false;
     for (const QChar ch : s) {
         const char16_t c = ch.unicode();
@@ -73,16 +92,20 @@ bool utf8Into(const QString& s, std::string& out) {
             *p++ = static_cast<char>(0xC0 | (c >> 6));
             *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(c)) {
-            out = s.toUtf8().toStdString();  // pairs and strays as Qt encodes them
-            return !s.contains(QChar(0));
+            // Pairs and strays as Qt encodes them.
+            const QByteArray b = s.toUtf8();
+            char* const all = room.reserve(static_cast<std::size_t>(b.size()) + 1);
+            std::memcpy(all, b.constData(), static_cast<std::size_t>(b.size()) + 1);
+            return {std::string_view(all, static_cast<std::size_t>(b.size())),
+                    !s.contains(QChar(0))};
         } else {
             *p++ = static_cast<char>(0xE0 | (c >> 12));
             *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return !nul;
+    *p = '\0';
+    return {std::string_view(begin, static_cast<std::size_t>(p - begin)), !nul};
 }
 
 // A column as text in UTF-8 (valueText of columnValue, without building the value): text
@@ -123,12 +146,14 @@ std::string_view columnUtf8(sqlite3_stmt* st, int i, std::string& scratch) {
 
 // Binds a value. With keep, text is encoded into it and bound without SQLite copying it
 // again; keep must then stay as it is until the parameter is bound anew.
-void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep = nullptr) {
-    if (!v.isValid() || v.isNull()) {
+void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, TextRoom* keep = nullptr) {
+    // A null text holds empty text, which binds NULL below.
+    const int type = v.typeId();
+    if (type != QMetaType::QString && (!v.isValid() || v.isNull())) {
         sqlite3_bind_null(st, idx);
         return;
     }
-    switch (v.typeId()) {
+    switch (type) {
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
             if (s.isEmpty()) {
@@ -138,9 +163,9 @@ void bindValue(sqlite3_stmt* st, int idx, const QVariant& v, std::string* keep =
             if (keep) {
                 // Text without an inner NUL is bound as terminated: SQLite then hands it
                 // to functions without copying it to terminate it.
-                const bool terminated = utf8Into(s, *keep);
-                sqlite3_bind_text(st, idx, keep->c_str(),
-                                  terminated ? -1 : static_cast<int>(keep->size()), SQLITE_STATIC);
+                const auto [text, terminated] = utf8Into(s, *keep);
+                sqlite3_bind_text(st, idx, text.data(),
+                                  terminated ? -1 : static_cast<int>(text.size()), SQLITE_STATIC);
                 return;
             }
             const QByteArray b = s.toUtf8();
@@ -1419,10 +1444,10 @@ class SqliteStatement : public Statement {
     qint64 changes_ = 0;
     bool pending_ = false;
     bool hasRow_ = false;
-    bool holdsRead_ = false;          // may share the connection's read snapshot
-    std::vector<std::string> texts_;  // UTF-8 of stmt_'s text parameters, bound in place
-    mutable std::string scratch_;     // a column's text while columnText converts it
-    mutable QStringList names_;       // column names of stmt_, converted on first use
+    bool holdsRead_ = false;       // may share the connection's read snapshot
+    std::vector<TextRoom> texts_;  // UTF-8 of stmt_'s text parameters, bound in place
+    mutable std::string scratch_;  // a column's text while columnText converts it
+    mutable QStringList names_;    // column names of stmt_, converted on first use
     mutable std::vector<QByteArray> rawNames_;
     mutable bool namesChecked_ = false;
 
