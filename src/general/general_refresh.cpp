@@ -575,13 +575,15 @@ void Refresh::processRecord() {
             line_.append(" ").append(keyNames_[k]).append("  ").append(toAnsi(keyValue(k)));
         resultLine(line_);
     };
-    // The error text of a question.
-    auto keyTexts = [&](QString* errorText) {
+    // The key in the error text of a question.
+    auto keyError = [&] {
+        QString text;
         for (std::size_t k = 0; k < opis_.aKljuc.size(); ++k) {
             const QString& name =
                 opis_.aKolone[static_cast<std::size_t>(st_.keyColumns[k])].imePolja;
-            errorText->append(name).append(u" (").append(keyValue(k)).append(u") ");
+            text.append(name).append(u" (").append(keyValue(k)).append(u") ");
         }
+        return text;
     };
 
     // A write the database refused: its transaction is undone and the record counted.
@@ -590,9 +592,7 @@ void Refresh::processRecord() {
             rs_.osOracle.Rollback();
         } catch (const EOracleError&) {
         }
-        QString errorText;
-        keyTexts(&errorText);
-        failed(errorText, e.message());
+        failed(keyError(), e.message());
     };
 
     bool isNew = true;
