@@ -37,6 +37,13 @@ inline bool isUpperName(const QString& name) {
     return true;
 }
 
+// Whether two names share their characters: then they are the same name, as long as one
+// of them is kept (the characters cannot be freed and reused meanwhile). A caller that
+// passes the same strings row after row is recognised without reading them.
+inline bool sharesCharacters(const QString& a, const QString& b) {
+    return a.size() == b.size() && a.constData() == b.constData();
+}
+
 // A cheap hash for the short upper-case names of bind variables, found row after row
 // (Qt's seeded string hash costs more than the rest of a bind).
 inline std::size_t nameHash(const QString& name) {

@@ -180,7 +180,7 @@ VariableStatement::Variable* VariableStatement::findVariable(const QString& name
     // one when it shares its characters (the variable keeps them alive).
     if (next_ < vars_.size()) {
         Variable& v = vars_[next_];
-        if (v.name.size() == name.size() && v.name.constData() == name.constData()) {
+        if (sharesCharacters(v.name, name)) {
             ++next_;
             return &v;
         }

@@ -200,10 +200,6 @@ bool ResultFile::create(FileSystem& fs, const std::string& path) {
     return file_ != nullptr;
 }
 
-bool ResultFile::line(const QString& text) {
-    return line(toAnsi(text));
-}
-
 bool ResultFile::line(std::string_view bytes) {
     if (!file_ || failed_) return false;
     buffer_.append(bytes).append("\r\n");

@@ -51,9 +51,9 @@ class ResultFile {
   public:
     // Creates (replacing) the file; creates its directory first. False when that fails.
     bool create(FileSystem& fs, const std::string& path);
-    // Appends a line. False when a write failed (the file then stays as far as written).
-    bool line(const QString& text);
-    bool line(std::string_view bytes);  // the line in the file's encoding
+    // Appends a line, given in the file's encoding. False when a write failed (the file
+    // then stays as far as written).
+    bool line(std::string_view bytes);
     // Writes what is buffered, syncs and closes. False when a write failed.
     bool close();
     const std::string& path() const { return path_; }

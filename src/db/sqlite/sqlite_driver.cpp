@@ -1224,11 +1224,10 @@ class SqliteStatement : public Statement {
     void bind(const QString& name, const QVariant& value) override {
         // The components bind the same names in the same order before every execution:
         // a name finds its value's place at once when it is the name bound at that turn
-        // last time (the record keeps those characters alive, so sharing them means
-        // being that name).
+        // last time (kept in the record).
         if (bindTurn_ < bindOrder_.size() && orderShape_ == bindsShape_) {
             const auto& [known, place] = bindOrder_[bindTurn_];
-            if (known.size() == name.size() && known.constData() == name.constData()) {
+            if (sharesCharacters(known, name)) {
                 *place = value;
                 ++bindTurn_;
                 return;
